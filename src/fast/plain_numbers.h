@@ -42,6 +42,16 @@ inline std::uint64_t numberEnds(const WindowMasks& masks) {
          ((firstLineFeed - 1) | firstLineFeed);
 }
 
+// The same for a window of digits and blanks only, where the faults are two blanks in a row, a
+// blank first, and eight digits in a row.
+inline std::uint64_t plainNumberEnds(std::uint64_t blanks) {
+  std::uint64_t eightDigits = ~blanks & ~blanks >> 1;
+  eightDigits &= eightDigits >> 2;
+  eightDigits &= eightDigits >> 4;
+  const std::uint64_t faults = (blanks & (blanks << 1 | 1)) | eightDigits;
+  return blanks & ((faults & (0 - faults)) - 1);
+}
+
 // Each number in a window takes at least its digit and its separator.
 inline constexpr int kMostNumbersInWindow = kWindow / 2;
 
@@ -76,7 +86,6 @@ template <class Window>
 PlainNumbers takePlainNumbersIn(const char* p, std::int32_t* out, std::int32_t count,
                                 const char* chunkEnd) {
   std::int32_t* const first = out;
-  std::int32_t* const end = out + count;
   // The numbers found, converted together when the buffer fills or the reading stops.
   constexpr int kBuffered = 8 * kMostNumbersInWindow;
   std::uint64_t buffer[kBuffered];
@@ -87,21 +96,22 @@ PlainNumbers takePlainNumbersIn(const char* p, std::int32_t* out, std::int32_t c
     out += converted;
     words = buffer;
   };
+  std::int64_t left = count;  // numbers not yet found
   for (;;) {
-    if (buffer + kBuffered - words < kMostNumbersInWindow) convert();
-    const std::int64_t left = end - out - (words - buffer);
+    if (words > buffer + (kBuffered - kMostNumbersInWindow)) convert();
     if (left == 0 || chunkEnd - p < kWindow) break;
     const WindowMasks masks = Window::masksAt(p);
-    const std::uint64_t ends = numberEnds(masks);
+    const std::uint64_t ends = masks.plain ? plainNumberEnds(masks.blanks) : numberEnds(masks);
     std::uint64_t* const gathered = words;
     const std::uint64_t lastEnd = left >= kMostNumbersInWindow
                                       ? gatherNumbers<false>(p, ends, words, nullptr)
                                       : gatherNumbers<true>(p, ends, words, words + left);
     if (words == gathered) break;
+    left -= words - gathered;
     if ((masks.lineFeeds >> lastEnd & 1) != 0) [[unlikely]] {
       // The line's end: after the row's last number it is left for the row's reading; after
       // an earlier one the row is short, and that number is left to the full reading.
-      if (words - gathered == left) {
+      if (left == 0) {
         p += lastEnd;
       } else {
         --words;

@@ -20,6 +20,8 @@ struct WindowMasks {
   std::uint64_t digits;
   std::uint64_t blanks;  // ' ' only: other white space is not plainly written
   std::uint64_t lineFeeds;
+  // Known to hold digits and blanks only; false says nothing.
+  bool plain = false;
 };
 
 // The low half of every byte: a digit's value, 0 for a zero byte.
@@ -41,7 +43,7 @@ inline std::int32_t numberValue(std::uint64_t word) {
 
 struct WordPlainWindow {
   static WindowMasks masksAt(const char* p) {
-    WindowMasks masks{0, 0, 0};
+    WindowMasks masks{0, 0, 0, false};
     for (int k = 0; k < kWindow / 8; ++k) {
       const std::uint64_t word = loadEightBytes(p + 8 * k);
       const auto gather = [k](std::uint64_t topBits) {

@@ -96,15 +96,17 @@ struct VectorPlainWindow {
     __m128i plain = _mm_set1_epi8(-1);
     for (int k = 0; k < kWindow / 16; ++k) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
-      // A digit less '0' is at most 9, and no other byte is.
+      // A digit less '0' is at most 9, and no other byte is. (The larger of it and 9 is 9:
+      // compared so, the 9 is kept in its register and the difference is not.)
       const __m128i offsets = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-      const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(offsets, _mm_set1_epi8(9)), offsets);
+      const __m128i digits =
+          _mm_cmpeq_epi8(_mm_max_epu8(offsets, _mm_set1_epi8(9)), _mm_set1_epi8(9));
       const __m128i found = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(' '));
       plain = _mm_and_si128(plain, _mm_or_si128(digits, found));
       blanks |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(found))} << (16 * k);
     }
     if (_mm_movemask_epi8(plain) == 0xFFFF) [[likely]] {
-      return {~blanks, blanks, 0};
+      return {~blanks, blanks, 0, true};
     }
     return masksOfEveryKind(p, blanks);
   }
@@ -135,11 +137,12 @@ struct VectorPlainWindow {
  private:
   // A window with the line's end, or with any other byte, looked at kind by kind.
   static WindowMasks masksOfEveryKind(const char* p, std::uint64_t blanks) {
-    WindowMasks masks{0, blanks, 0};
+    WindowMasks masks{0, blanks, 0, false};
     for (int k = 0; k < kWindow / 16; ++k) {
       const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
       const __m128i offsets = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-      const __m128i digits = _mm_cmpeq_epi8(_mm_min_epu8(offsets, _mm_set1_epi8(9)), offsets);
+      const __m128i digits =
+          _mm_cmpeq_epi8(_mm_max_epu8(offsets, _mm_set1_epi8(9)), _mm_set1_epi8(9));
       const __m128i lineFeeds = _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'));
       masks.digits |= std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(digits))}
                       << (16 * k);

@@ -317,13 +317,16 @@ inline bool plainPopulationsKeepRules(const std::int32_t* numbers, std::int32_t 
   // Numbers of at most 7 digits in a row of at most kMaxSide sum to less than 2^32.
   static_assert(std::uint64_t{kMaxSide} * (kPowersOfTen[7] - 1) <=
                 std::numeric_limits<std::uint32_t>::max());
-  std::int32_t largest = 0;
+  // A number within the limit, less the limit and one, is negative: all are within when the
+  // difference's sign stays set through them all. (One operation a number, or a vector of
+  // them, where a running maximum takes two, or four.)
+  std::int32_t within = -1;
   std::uint32_t sum = 0;
   for (std::int32_t j = 0; j < count; ++j) {
-    largest = std::max(largest, numbers[j]);
+    within &= numbers[j] - (kPopulationRows.rules.limit + 1);
     sum += static_cast<std::uint32_t>(numbers[j]);
   }
-  if (largest > kPopulationRows.rules.limit || runningTotal + sum > kMaxTotalPopulation) {
+  if (within >= 0 || runningTotal + sum > kMaxTotalPopulation) {
     return false;
   }
   runningTotal += sum;
