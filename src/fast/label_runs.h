@@ -73,7 +73,7 @@ PlainNumbers takeLabelRunsIn(const char* p, std::int32_t* out, std::int32_t coun
       break;
     }
     // The copies after the first: where the bytes equal those one copy before.
-    const auto same = static_cast<std::uint32_t>(std::countr_one(Window::sameBytes(p, p + period)));
+    const auto same = static_cast<std::uint32_t>(Window::sameLeadingBytes(p, p + period));
     const std::int64_t copies = std::min<std::int64_t>(1 + copiesIn(same, label.length), end - out);
     // Four at a time: the row has room for up to three more, which may be overwritten.
     for (std::int64_t k = 0; k < copies; k += 4) {

@@ -2,6 +2,7 @@
 // in plain words here, on every machine; machine.h chooses between this and the vector form.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "fast/blank_run.h"
@@ -55,8 +56,9 @@ struct WordPlainWindow {
     }
     return masks;
   }
-  // Bit k set where byte k at `a` and at `b` are the same.
-  static std::uint64_t sameBytes(const char* a, const char* b) {
+  // How many bytes at `a` and at `b` are the same before the first that differs, up to a
+  // window's.
+  static int sameLeadingBytes(const char* a, const char* b) {
     std::uint64_t same = 0;
     for (int k = 0; k < kWindow / 8; ++k) {
       const std::uint64_t bytes = loadEightBytes(a + 8 * k);
@@ -64,7 +66,7 @@ struct WordPlainWindow {
                   one_digit_row::equalBytes(bytes, loadEightBytes(b + 8 * k)))}
               << (8 * k);
     }
-    return same;
+    return std::countr_one(same);
   }
   // The values of `count` numbers, each held as numberValue takes it.
   static void convert(const std::uint64_t* words, std::int32_t count, std::int32_t* out) {

@@ -110,16 +110,12 @@ struct VectorPlainWindow {
     }
     return masksOfEveryKind(p, blanks);
   }
-  static std::uint64_t sameBytes(const char* a, const char* b) {
-    std::uint64_t same = 0;
-    for (int k = 0; k < kWindow / 16; ++k) {
-      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16 * k));
-      const __m128i there = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * k));
-      same |=
-          std::uint64_t{static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, there)))}
-          << (16 * k);
-    }
-    return same;
+  // Half a window first: most runs of copies end in it, and the other half is then not looked
+  // at.
+  static int sameLeadingBytes(const char* a, const char* b) {
+    const std::uint32_t first = sameInHalf(a, b);
+    if (first != ~std::uint32_t{0}) return std::countr_one(first);
+    return kWindow / 2 + std::countr_one(sameInHalf(a + kWindow / 2, b + kWindow / 2));
   }
   static void convert(const std::uint64_t* words, std::int32_t count, std::int32_t* out) {
     std::int32_t i = 0;
@@ -135,6 +131,18 @@ struct VectorPlainWindow {
   }
 
  private:
+  // Bit k set where byte k at `a` and at `b`, of the 32 there, are the same.
+  static std::uint32_t sameInHalf(const char* a, const char* b) {
+    std::uint32_t same = 0;
+    for (int k = 0; k < kWindow / 32; ++k) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + 16 * k));
+      const __m128i there = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + 16 * k));
+      same |= static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(here, there)))
+              << (16 * k);
+    }
+    return same;
+  }
+
   // A window with the line's end, or with any other byte, looked at kind by kind.
   static WindowMasks masksOfEveryKind(const char* p, std::uint64_t blanks) {
     WindowMasks masks{0, blanks, 0, false};

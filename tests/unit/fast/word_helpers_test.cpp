@@ -136,24 +136,38 @@ TEST(WordHelpers, FindWindowBytesAsTheBytesSay) {
         bytes[k] = k % 5 == 4 ? ' ' : static_cast<char>('0' + k % 10);
       bytes[at] = static_cast<char>(value);
       plain_window::WindowMasks expected{0, 0, 0};
-      std::uint64_t same = 0;
       for (std::size_t k = 0; k < kWindow; ++k) {
         const std::uint64_t bit = std::uint64_t{1} << k;
         if (bytes[k] >= '0' && bytes[k] <= '9') expected.digits |= bit;
         if (bytes[k] == ' ') expected.blanks |= bit;
         if (bytes[k] == '\n') expected.lineFeeds |= bit;
-        if (bytes[k] == bytes[k + 5]) same |= bit;
       }
+      // The bytes repeat every 10: a copy 10 on is the same up to 10 before the byte put in, or
+      // up to it, anywhere in the window, or all the way where it is the byte it replaced.
+      const auto sameLeading = [&](std::size_t apart) {
+        std::size_t k = 0;
+        while (k < kWindow && bytes[k] == bytes[k + apart])
+          ++k;
+        return static_cast<int>(k);
+      };
       const auto masksAre = [&](const plain_window::WindowMasks& masks) {
         EXPECT_EQ(masks.digits, expected.digits) << value << " at " << at;
         EXPECT_EQ(masks.blanks, expected.blanks) << value << " at " << at;
         EXPECT_EQ(masks.lineFeeds, expected.lineFeeds) << value << " at " << at;
       };
       masksAre(plain_window::WordPlainWindow::masksAt(bytes.data()));
-      EXPECT_EQ(plain_window::WordPlainWindow::sameBytes(bytes.data(), bytes.data() + 5), same);
+      for (const std::size_t apart : {5, 10}) {
+        EXPECT_EQ(
+            plain_window::WordPlainWindow::sameLeadingBytes(bytes.data(), bytes.data() + apart),
+            sameLeading(apart));
+#if defined(__SSE2__)
+        EXPECT_EQ(
+            plain_window::VectorPlainWindow::sameLeadingBytes(bytes.data(), bytes.data() + apart),
+            sameLeading(apart));
+#endif
+      }
 #if defined(__SSE2__)
       masksAre(plain_window::VectorPlainWindow::masksAt(bytes.data()));
-      EXPECT_EQ(plain_window::VectorPlainWindow::sameBytes(bytes.data(), bytes.data() + 5), same);
 #endif
     }
   }
