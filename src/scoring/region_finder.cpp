@@ -11,6 +11,10 @@ namespace pelvano {
 
 std::uint32_t RegionFinder::root(std::uint32_t run) {
   Run* const runs = runs_.get();
+  // A run joined to a region points at the region's root when it is joined, and stays so
+  // until that root joins an earlier one: most runs are one step from their root.
+  const std::uint32_t parent = runs[run].parent;
+  if (runs[parent].parent == parent) return parent;
   while (runs[run].parent != run) {
     runs[run].parent = runs[runs[run].parent].parent;  // halving the path as it is walked
     run = runs[run].parent;
