@@ -39,7 +39,8 @@ class Arrangement {
     // Grown, never shrunk: blocks of different cases take turns, and growing again would
     // clear the cells each time.
     const std::size_t cells = LabelGrid::cellCount(w, h) + overrun;
-    if (labelCells_.size() < cells) labelCells_.resize(cells);
+    if (cells > room_) [[unlikely]]
+      grow(cells);
     rowsRead_ = 0;
   }
 
@@ -50,7 +51,14 @@ class Arrangement {
   void setRowsRead(std::int32_t rows) { rowsRead_ = rows; }
 
  private:
+  // Kept out of the binding's line, which every block takes and few grow.
+  [[gnu::noinline]] void grow(std::size_t cells) {
+    labelCells_.resize(cells);
+    room_ = cells;
+  }
+
   std::vector<std::int32_t> labelCells_;  // padded, as LabelGrid addresses them
+  std::size_t room_ = 0;                  // labelCells_.size()
   std::int32_t rowsRead_ = 0;
 };
 
