@@ -50,7 +50,7 @@ Outcome guarded(Work&& work) noexcept {
       outcome.failure = std::move(failure);
     }
   } catch (const std::bad_alloc&) {
-    describeUnexpected(outcome, "memory exhausted");
+    describeUnexpected(outcome, kMemoryExhausted.data());
   } catch (const std::exception& error) {
     describeUnexpected(outcome, error.what());
   } catch (...) {
@@ -206,6 +206,15 @@ std::string firstReportLine(const Outcome& outcome) {
   }
   const std::string_view report = kUnexpectedFailureReport;
   return std::string(report.substr(0, report.find('\n')));
+}
+
+Evaluation evaluateSubmission(const TaskReading& task, ByteSource& source,
+                              BlockObserver* observer) {
+  if (task.outcome.kind == Outcome::Kind::kPassed)
+    return evaluateSubmission(task.task, source, observer);
+  Evaluation failed;
+  failed.outcome = task.outcome;
+  return failed;
 }
 
 Evaluation evaluateRun(ByteSource& task, ByteSource& submission) {

@@ -53,6 +53,9 @@ struct Evaluation {
   std::deque<CaseResult> results;  // every scored block in submission order, when it passed
 };
 
+// The reason of an unexpected outcome when memory ran out.
+inline constexpr std::string_view kMemoryExhausted = "memory exhausted";
+
 inline constexpr std::string_view kUnexpectedFailureReport =
     "Nepricakovana napaka.  Predlagamo, da obvestis organizatorje tekmovanja.\n-1\n";
 
@@ -101,6 +104,10 @@ TaskReading readTask(ByteSource& source);
 // Judges one submission against a task that passed; the source is closed at its end.
 // `observer`, if given, sees every block.
 Evaluation evaluateSubmission(const Task& task, ByteSource& source,
+                              BlockObserver* observer = nullptr);
+// The same against a task as read: a task that failed is the submission's outcome too, as in
+// `Pelvano eval`, and the submission is then not read.
+Evaluation evaluateSubmission(const TaskReading& task, ByteSource& source,
                               BlockObserver* observer = nullptr);
 
 // The report in pieces that, written one after the other, make its whole text: the success

@@ -24,9 +24,11 @@ class FirstBlocks final : public BlockObserver {
       return;
     }
     later_ = Later{arrangement.caseNumber, arrangement.testCase};
+    // The whole padded grid, border included, as the arrangement addresses it: the labels'
+    // rows start one row and one cell into it.
     const LabelGrid labels = arrangement.labels();
-    laterLabels_.assign(labels.row(0),
-                        labels.row(0) + LabelGrid::cellCount(arrangement.w, arrangement.h));
+    laterLabels_.assign(labels.cells(),
+                        labels.cells() + LabelGrid::cellCount(arrangement.w, arrangement.h));
   }
   void blockScored(std::int32_t score) override {
     if (blocks_ <= limit_) collector_.blockScored(score);
@@ -43,7 +45,7 @@ class FirstBlocks final : public BlockObserver {
     if (!later_) return;
     Arrangement arrangement;
     arrangement.bind(later_->caseNumber, *later_->testCase, 0);
-    std::copy(laterLabels_.begin(), laterLabels_.end(), arrangement.labels().row(0));
+    std::copy(laterLabels_.begin(), laterLabels_.end(), arrangement.labels().cells());
     arrangement.setRowsRead(arrangement.h);
     collector_.setBlocksBefore(blocks_ - 1);
     collector_.blockRead(arrangement);

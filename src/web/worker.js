@@ -74,23 +74,36 @@ async function warmUp(module) {
   for (const at of [taskAt, submissionAt, nameAt]) module._free(at);
 }
 
-const pelvanoModule = createPelvano().then(async (module) => {
-  await warmUp(module);
-  module._pelvano_check_codes();
-  postMessage({kind: 'ready', codes: answerJson(module)});
-  return module;
-});
+// The module, started and warmed up; started again after a fault of its own, which may have
+// left its memory in any state.
+function startModule() {
+  return createPelvano().then(async (module) => {
+    await warmUp(module);
+    module._pelvano_check_codes();
+    postMessage({kind: 'ready', codes: answerJson(module)});
+    return module;
+  });
+}
+let pelvanoModule = startModule();
 
-const kTooLarge = 'too-large';
+// A call that did not end as it should: 'too-large' when the browser could not hold the
+// files, 'internal' for a fault of the judge's own, with what it said.
+class CallFailure extends Error {
+  constructor(kind, detail) {
+    super(kind + ': ' + detail);
+    this.kind = kind;
+    this.detail = detail;
+  }
+}
 
 // Each of `buffers` in the module's memory for the time of `work`, then freed; the work is
-// given their addresses, or kTooLarge is thrown when there is no room.
+// given their addresses. No room for them is the browser's limit.
 function withCopies(module, buffers, work) {
   const addresses = [];
   try {
     for (const buffer of buffers) {
       const at = copyIn(module, buffer);
-      if (at === 0) throw new Error(kTooLarge);
+      if (at === 0) throw new CallFailure('too-large', 'no room for ' + buffer.byteLength + ' bytes');
       addresses.push(at);
     }
     return work(addresses);
@@ -99,8 +112,15 @@ function withCopies(module, buffers, work) {
   }
 }
 
-function call(result) {
-  if (!result) throw new Error(kTooLarge);
+// The statuses of the module's calls, as the session numbers them.
+const kCallTooLarge = 0;
+const kCallDone = 1;
+
+// Throws when a call's status is not done, with the module's detail.
+function call(module, status) {
+  if (status === kCallDone) return;
+  throw new CallFailure(status === kCallTooLarge ? 'too-large' : 'internal',
+                        module.UTF8ToString(module._pelvano_detail()));
 }
 
 // The task, then every run against it; the runs compared; the first run drawn.
@@ -112,41 +132,51 @@ function judge(module, message) {
   let taskSeconds = 0;
   withCopies(module, [task.bytes], ([taskAt]) => {
     const started = performance.now();
-    call(module._pelvano_task(taskAt, task.bytes.byteLength, total));
+    call(module, module._pelvano_task(taskAt, task.bytes.byteLength, total));
     taskSeconds = (performance.now() - started) / 1000;
   });
   let offset = task.bytes.byteLength;
   runs.forEach((run, index) => {
     let seconds = index === 0 ? taskSeconds : 0;
+    let status = kCallDone;
     withCopies(module, [run.bytes, new TextEncoder().encode(run.name + '\0')], ([at, nameAt]) => {
       const started = performance.now();
-      call(module._pelvano_run(nameAt, at, run.bytes.byteLength, offset, total));
+      status = module._pelvano_run(nameAt, at, run.bytes.byteLength, offset, total);
       seconds += (performance.now() - started) / 1000;
     });
+    // A run the evaluation could not finish still has its report, shown before the failure.
     const report = answerBytes(module);
-    call(module._pelvano_blocks(index));
+    if (report.byteLength === 0) call(module, status);
+    const failure = status;
+    call(module, module._pelvano_blocks(index));
     postMessage({kind: 'report', generation, run: index, report: report.buffer, seconds,
                  blocks: answerJson(module), taskPassed: module._pelvano_task_passed() === 1},
                 [report.buffer]);
+    call(module, failure);
     offset += run.bytes.byteLength;
   });
   withCopies(module, [reference || new ArrayBuffer(0)], ([at]) => {
-    call(module._pelvano_comparison(at, reference ? reference.byteLength : 0, reference ? 1 : 0));
+    call(module,
+         module._pelvano_comparison(at, reference ? reference.byteLength : 0, reference ? 1 : 0));
   });
   postMessage({kind: 'comparison', generation, comparison: answerJson(module)});
   if (runs.length > 0) draw(module, {generation, run: 0, bytes: runs[0].bytes, pictureLimit, slovene});
 }
 
 function draw(module, {generation, run, bytes, pictureLimit, slovene}) {
+  let status = kCallDone;
   withCopies(module, [bytes], ([at]) => {
-    call(module._pelvano_draw(at, bytes.byteLength, pictureLimit, slovene ? 1 : 0));
+    status = module._pelvano_draw(at, bytes.byteLength, pictureLimit, slovene ? 1 : 0);
   });
+  // A drawing whose evaluation could not finish keeps the pictures it made.
+  if (answerBytes(module).byteLength === 0) call(module, status);
   const pictures = [];
   for (let i = 0; i < module._pelvano_picture_count(); ++i) {
     pictures.push(module.UTF8ToString(module._pelvano_picture(i)));
   }
   postMessage({kind: 'pictures', generation, run, pictures, hints: answerJson(module),
                blocks: module._pelvano_block_count(), slovene});
+  call(module, status);
 }
 
 function best(module, {generation, runs}) {
@@ -160,7 +190,7 @@ function best(module, {generation, runs}) {
         pointerView[i] = addresses[i];
         sizeView[i] = bytes.byteLength;
       });
-      call(module._pelvano_best(pointers, sizes, runs.length));
+      call(module, module._pelvano_best(pointers, sizes, runs.length));
     } finally {
       module._free(pointers);
       module._free(sizes);
@@ -192,7 +222,12 @@ onmessage = async (event) => {
                    population: module._pelvano_cell(caseNumber, row, column)});
     }
   } catch (error) {
-    postMessage({kind: 'error', generation: message.generation, message: kTooLarge,
-                 detail: String(error)});
+    // Anything but a call's own failure is a fault of the judge's: a trap of the module (an
+    // access out of its memory's bounds, say) or of this worker. The module may be left in
+    // any state, so the next judgement gets a new one.
+    const failure = error instanceof CallFailure ? error : new CallFailure('internal', String(error));
+    if (failure.kind === 'internal') pelvanoModule = startModule();
+    postMessage({kind: 'error', generation: message.generation, message: failure.kind,
+                 detail: failure.detail});
   }
 };
