@@ -6,6 +6,7 @@
 #include "contest/bounded_text.h"
 #include "contest/csv.h"
 #include "evaluation/evaluation.h"
+#include "judge/command_inputs.h"
 #include "judge/judging_window.h"
 #include "judge/output_run.h"
 #include "judge/progress_line.h"
@@ -129,6 +130,17 @@ bool writeReport(OutputRun& run, const SubmissionEntry& entry, const Evaluation&
 }  // namespace
 
 int runBatch(const BatchOptions& options, std::ostream& err) {
+  const SubmissionList list = listSubmissions(options.submissions);
+  CommandInputs inputs;
+  inputs.add(options.task);
+  inputs.add(options.reference);
+  for (const std::string& submission : options.submissions)
+    inputs.add(submission);
+  inputs.add(list);
+  if (const std::optional<std::string> input = inputs.inputAt(options.out)) {
+    err << CommandInputs::refusal(options.out, *input);
+    return kOutputOverInput;
+  }
   const TaskReading reading = loadTask(options.task, err);
   if (reading.outcome.kind != Outcome::Kind::kPassed) return kBatchFailed;
 
@@ -138,7 +150,6 @@ int runBatch(const BatchOptions& options, std::ostream& err) {
   Standings standings({caseCount, options.pointsPerCase.value_or(100.0 / caseCount), *reference,
                        options.byContestant});
 
-  const SubmissionList list = listSubmissions(options.submissions);
   for (const std::string& warning : list.warnings)
     err << "pelvano-judge: warning: " << warning << "\n";
   const std::vector<SubmissionEntry>& entries = list.entries;
@@ -182,6 +193,12 @@ int runBatch(const BatchOptions& options, std::ostream& err) {
   }
   if (options.standings && !writeStandings(run, standings, err)) status = kBatchFailed;
   std::string failure = tables.commit();
+  if (const std::filesystem::path taken = run.firstTaken(
+          [&](const std::filesystem::path& place) { return inputs.inputAt(place).has_value(); });
+      !taken.empty()) {
+    err << CommandInputs::refusal(taken, *inputs.inputAt(taken));
+    return kOutputOverInput;
+  }
   if (failure.empty() && !run.commit()) failure = run.failure();
   if (!failure.empty()) {
     err << "pelvano-judge: " << failure << "\n";

@@ -1,11 +1,13 @@
 #include "judge/drawing.h"
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "contest/bounded_text.h"
 #include "contest/failure_hints.h"
 #include "evaluation/evaluation.h"
+#include "judge/command_inputs.h"
 #include "judge/output_run.h"
 #include "judge/task_loading.h"
 #include "pictures/block_picture.h"
@@ -30,6 +32,13 @@ std::string pictureFileName(const BlockPicture& picture) {
 
 int runDraw(const std::string& taskPath, const std::string& submissionPath, const fs::path& out,
             pictures::Language language, std::ostream& err) {
+  CommandInputs inputs;
+  inputs.add(taskPath);
+  inputs.add(submissionPath);
+  if (const std::optional<std::string> input = inputs.inputAt(out)) {
+    err << CommandInputs::refusal(out, *input);
+    return kOutputOverInput;
+  }
   const TaskReading reading = loadTask(taskPath, err);
   if (reading.outcome.kind != Outcome::Kind::kPassed) return kDrawFailed;
   OutputRun run(out);
@@ -71,6 +80,12 @@ int runDraw(const std::string& taskPath, const std::string& submissionPath, cons
       textOf(pathOf(submissionPath).filename()),
       contest::boundedReport(evaluation, contest::kJudgeMessageLimit), hints, entries, language);
   if (!writeFileOrTell(run.stage("index.html"), page, err)) status = kDrawFailed;
+  if (const fs::path taken =
+          run.firstTaken([&](const fs::path& place) { return inputs.inputAt(place).has_value(); });
+      !taken.empty()) {
+    err << CommandInputs::refusal(taken, *inputs.inputAt(taken));
+    return kOutputOverInput;
+  }
   if (!run.commit()) {
     err << "pelvano-judge: " << run.failure() << "\n";
     status = kDrawFailed;

@@ -101,7 +101,8 @@ Options:
   --version    show the version and exit
 
 Options take their value as `--out DIR` or `--out=DIR`, each at most once. A usage error
-exits with 2.
+exits with 2, and so does an --out of batch, best or draw that is one of the command's
+inputs or would write over one: then nothing is written.
 )";
 
 constexpr std::array<std::string_view, 9> kCommands = {

@@ -93,6 +93,17 @@ fs::path OutputRun::stage(const std::string& relative) {
   return staging_ / pathOf(relative);
 }
 
+fs::path OutputRun::firstTaken(const std::function<bool(const fs::path&)>& taken) const {
+  std::vector<std::string> places = recordEntries(record_);
+  for (std::string& earlier : earlierEntries(dir_))
+    places.push_back(std::move(earlier));
+  places.emplace_back(kRunRecordName);
+  for (const std::string& place : places) {
+    if (taken(dir_ / pathOf(place))) return dir_ / pathOf(place);
+  }
+  return {};
+}
+
 bool OutputRun::commit() {
   if (!ok()) return false;
   withoutInterruption([&] {

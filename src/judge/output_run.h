@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ class OutputRun {
   // Where a file of the run is written (through a StagedFile) until the run is committed:
   // `relative` inside the staging folder. The file becomes part of the run.
   std::filesystem::path stage(const std::string& relative);
+
+  // The first place in DIR that committing would write over or remove (a file of the run's,
+  // one the earlier run recorded, the record) that `taken` says is taken; empty when none.
+  std::filesystem::path firstTaken(
+      const std::function<bool(const std::filesystem::path&)>& taken) const;
 
   // Moves every file of the run to its place in DIR, removes what the earlier run recorded
   // and this run did not write, and records this run's files; false on failure.

@@ -5,6 +5,7 @@
 #include "contest/comparison.h"
 #include "contest/points_rule.h"
 #include "judge/batch.h"
+#include "judge/command_inputs.h"
 #include "judge/submission_list.h"
 #include "judge/task_loading.h"
 #include "platform/byte_source.h"
@@ -35,9 +36,18 @@ int runCompare(const CompareOptions& options, std::ostream& out, std::ostream& e
 }
 
 int runBest(const BestOptions& options, std::ostream& out, std::ostream& err) {
+  const SubmissionList list = listSubmissions(options.submissions);
+  CommandInputs inputs;
+  inputs.add(options.task);
+  for (const std::string& submission : options.submissions)
+    inputs.add(submission);
+  inputs.add(list);
+  if (const std::optional<std::string> input = inputs.inputAt(pathOf(options.out))) {
+    err << CommandInputs::refusal(pathOf(options.out), *input);
+    return kOutputOverInput;
+  }
   const TaskReading reading = loadTask(options.task, err);
   if (reading.outcome.kind != Outcome::Kind::kPassed) return kBatchFailed;
-  const SubmissionList list = listSubmissions(options.submissions);
   for (const std::string& warning : list.warnings)
     err << "pelvano-judge: " << warning << "\n";
   std::vector<WholeFile> wholes;

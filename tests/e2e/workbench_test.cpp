@@ -2,6 +2,7 @@
 // the best of them in one submission (`best`), checked against `Pelvano eval`.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -106,6 +107,40 @@ TEST_F(Workbench, BestWritesEachCasesLowestBlockAsWrittenAndJudgesIt) {
       runJudge({"best", kTask, at("run1.txt"), "--contestant", "777777", "--out", at("named.txt")});
   EXPECT_EQ(named.status, 0) << named.err;
   EXPECT_TRUE(readFile(at("named.txt")).starts_with("777777\nTolvarustepnik\n"));
+}
+
+// An output that is, or would write over, one of the command's inputs is refused before
+// anything is written: through a link too, and among the files a draw or a batch writes or
+// removes in its folder.
+TEST_F(Workbench, NoOutputWritesOverAnInput) {
+  writeRuns();
+  fs::copy_file(kTask, at("task.txt"));
+  fs::create_symlink(at("run1.txt"), at("link-to-run1"));
+  fs::create_directories(at("pictures"));
+  writeFile(at("pictures/index.html"), "654321\nTolvarustepnik\n1\n1 1\n1 1\n");
+  fs::create_directories(at("results/reports"));
+  writeFile(at("results/reports/run1.txt"), readFile(at("run1.txt")));
+  const std::vector<std::vector<std::string>> commands = {
+      {"best", at("task.txt"), at("run1.txt"), at("run2.txt"), "--out", at("run1.txt")},
+      {"best", at("task.txt"), at("run1.txt"), "--out", at("task.txt")},
+      {"best", at("task.txt"), at("run1.txt"), "--out", at("link-to-run1")},
+      {"draw", at("task.txt"), at("run1.txt"), "--out", at("task.txt")},
+      {"draw", at("task.txt"), at("pictures/index.html"), "--out", at("pictures")},
+      {"batch", at("task.txt"), "--out", at("run2.txt"), at("run1.txt"), at("run2.txt")},
+      {"batch", at("task.txt"), "--out", at("results"), at("results/reports/run1.txt")},
+  };
+  for (const std::vector<std::string>& command : commands) {
+    const std::string before = readFile(at("task.txt")) + readFile(at("run1.txt")) +
+                               readFile(at("run2.txt")) + readFile(at("pictures/index.html"));
+    const ProgramRun refused = runJudge(command);
+    EXPECT_EQ(refused.status, 2) << command[0] << " " << command.back() << ": " << refused.err;
+    EXPECT_NE(refused.err.find("would write over the input"), std::string::npos) << refused.err;
+    EXPECT_EQ(std::count(refused.err.begin(), refused.err.end(), '\n'), 1) << refused.err;
+    EXPECT_EQ(readFile(at("task.txt")) + readFile(at("run1.txt")) + readFile(at("run2.txt")) +
+                  readFile(at("pictures/index.html")),
+              before);
+    EXPECT_FALSE(fs::exists(at("results/summary.csv")));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,36 @@
+// The files a command reads, which none of its outputs may write over or remove: an output
+// that is an input, or lies in its way, is refused before anything is written.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "judge/submission_list.h"
+
+namespace pelvano::judge {
+
+// The status of a command that refuses its output, as `Pelvano eval` refuses a report that is
+// one of its inputs.
+inline constexpr int kOutputOverInput = 2;
+
+class CommandInputs {
+ public:
+  // A path named on the command line (a file, or a folder of submissions); an empty one is
+  // passed over.
+  void add(const std::string& path);
+  // Every file of a list of submissions.
+  void add(const SubmissionList& list);
+
+  // The input that `path` is, links followed, if it is one.
+  std::optional<std::string> inputAt(const std::filesystem::path& path) const;
+
+  // The line that refuses `output` for lying on `input`, with its line feed.
+  static std::string refusal(const std::filesystem::path& output, const std::string& input);
+
+ private:
+  std::vector<std::string> paths_;
+};
+
+}  // namespace pelvano::judge
