@@ -134,8 +134,6 @@ int runBatch(const BatchOptions& options, std::ostream& err) {
   CommandInputs inputs;
   inputs.add(options.task);
   inputs.add(options.reference);
-  for (const std::string& submission : options.submissions)
-    inputs.add(submission);
   inputs.add(list);
   if (const std::optional<std::string> input = inputs.inputAt(options.out)) {
     err << CommandInputs::refusal(options.out, *input);

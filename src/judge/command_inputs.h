@@ -17,10 +17,10 @@ inline constexpr int kOutputOverInput = 2;
 
 class CommandInputs {
  public:
-  // A path named on the command line (a file, or a folder of submissions); an empty one is
-  // passed over.
+  // A file named on the command line; an empty path is passed over.
   void add(const std::string& path);
-  // Every file of a list of submissions.
+  // Every file of a list of submissions. (A folder of submissions is no input of its own: a
+  // batch may write into the folder it judges, whose files it then skips.)
   void add(const SubmissionList& list);
 
   // The input that `path` is, links followed, if it is one.

@@ -39,8 +39,6 @@ int runBest(const BestOptions& options, std::ostream& out, std::ostream& err) {
   const SubmissionList list = listSubmissions(options.submissions);
   CommandInputs inputs;
   inputs.add(options.task);
-  for (const std::string& submission : options.submissions)
-    inputs.add(submission);
   inputs.add(list);
   if (const std::optional<std::string> input = inputs.inputAt(pathOf(options.out))) {
     err << CommandInputs::refusal(pathOf(options.out), *input);
