@@ -116,8 +116,9 @@ CallStatus PageSession::draw(std::string_view bytes, std::int32_t limit,
 
 CallStatus PageSession::best(const std::vector<std::string_view>& runs) {
   return guarded([&] {
+    // Against a task that failed, no run passes: there is no best of them.
     std::vector<contest::RunFile> files;
-    for (std::size_t r = 0; r < runs.size() && r < runs_.size(); ++r)
+    for (std::size_t r = 0; taskPassed() && r < runs.size() && r < runs_.size(); ++r)
       files.push_back({runs_[r].name, runs[r], ""});
     const contest::BestOfRuns best = contest::bestOfRuns(task_.task, files, std::nullopt);
     best_ = best.submission;

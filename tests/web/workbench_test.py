@@ -1,7 +1,9 @@
 """pelvano.html as a contestant's workbench, in a real headless Chromium: picks in quick
 succession, a file rewritten and picked again, "Judge again", several runs against a best.csv
-compared as `pelvano-judge compare` compares them, a failure past the fiftieth block drawn
-and named, and the page in Slovene and in English (screenshots beside the test's output).
+compared as `pelvano-judge compare` compares them and combined as `pelvano-judge best`
+combines them, failures just past the fiftieth block drawn and named, faults of the browser
+and of the judge each named for what they are, and the page in Slovene and in English
+(screenshots beside the test's output).
 
     workbench_test.py PAGE NATIVE_PELVANO NATIVE_JUDGE SCREENSHOT_FOLDER
 """
@@ -23,9 +25,16 @@ TASK = (b'Tolvarustepnik\n3\n\n1 2 2 2\n5 1\n5 1\n\n2 4 3 3\n1 2 3 4\n5 6 7 8\n9
 HEAD = b'123456\nTolvarustepnik\n'
 PASSING = HEAD + b'2\n1 1 2 2\n1 1 2 2\n3 3 3 3\n1\n1 2\n1 2\n'
 BLOCK = b'1\n1 2\n1 2\n'
-# A large submission that fails at its very end, and one that fails at block 121.
+# A large submission that fails at its very end.
 LARGE_FAILING = HEAD + BLOCK * 3000000 + b'1\n1 1\n1 1\n'
-FAILS_AT_121 = HEAD + BLOCK * 120 + b'3\n1 1 1\n1 1 1\n1 1 1\n'
+# Valid blocks, then one whose regions are not d: the page draws the first 50 and that one.
+PICTURE_LIMIT = 50
+
+
+def fails_at(block):
+    return HEAD + BLOCK * (block - 1) + b'3\n1 1 1\n1 1 1\n1 1 1\n'
+
+
 RUNS = {
     'run1.txt': PASSING,
     'run2.txt': b'000000\nTolvarustepnik\n1\n0 1\n1 1\n2\n0 1 2 2\n2 2 2 2\n2 2 2 2\n3\n0 1 1\n'
@@ -131,6 +140,23 @@ def repicks(page, failures):
         failures.append(f'judge again: {status}')
 
 
+def best_of_runs(page, paths, failures):
+    """The best of the runs saved from the page is the file `pelvano-judge best` writes."""
+    driver = page.driver
+    driver.find_element(By.ID, 'best').click()
+    href = wait_for(driver, "return document.getElementById('best-download').href")
+    saved = driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "fetch(arguments[0]).then((r) => r.arrayBuffer()).then("
+        "  (b) => done(Array.from(new Uint8Array(b))));", href)
+    native = os.path.join(page.folder, 'native-best.txt')
+    subprocess.run([JUDGE, 'best', page.task, *paths, '--out', native], check=True,
+                   capture_output=True)
+    with open(native, 'rb') as file:
+        if bytes(saved) != file.read():
+            failures.append(f'best: the page saves {bytes(saved)[:60]!r}')
+
+
 def comparison(page, failures):
     driver = page.driver
     paths = [page.write(name, content) for name, content in RUNS.items()]
@@ -159,25 +185,75 @@ def comparison(page, failures):
     shown[-1][0] = ''
     if shown[1:] != expected[1:]:
         failures.append(f'comparison: the page shows {shown}, compare prints {expected}')
+    best_of_runs(page, paths, failures)
 
 
-def failure_past_fifty(page, failures):
+def failure_past_fifty(page, failures, block=121, language='en'):
+    """A run that fails at `block`: its report, hints, the pictures of the first fifty blocks
+    and of the failing one, and the rejection as the page's only word of failure."""
     driver = page.driver
-    path = page.write('fails-at-121.txt', FAILS_AT_121)
+    path = page.write(f'fails-at-{block}.txt', fails_at(block))
     opened(driver, page.task)
     driver.find_element(By.ID, 'submission').send_keys(path)
-    wait_for(driver, "return document.body.dataset.pictures === 'drawn'")
+    wait_for(driver, "return document.body.dataset.pictures === 'drawn' || "
+                     "document.body.dataset.state === 'failed'")
     titles = driver.execute_script(
         "return Array.from(document.querySelectorAll('#pictures > svg > title')).map("
         "  (t) => t.textContent);")
+    word = {'en': 'Block', 'sl': 'Blok'}[language]
+    drawn = [int(title.split(':')[0].split()[-1]) for title in titles]
+    expected = list(range(1, min(block, PICTURE_LIMIT + 1))) + [block]
+    if drawn != expected or not titles[-1].startswith(f'{word} {block}: '):
+        failures.append(f'fails at {block} ({language}): drew {drawn}')
     hints = driver.find_element(By.ID, 'hints').text
+    first = 3 * block
+    if f'{word} {block} ' not in hints or f' {first} ' not in hints:
+        failures.append(f'fails at {block} ({language}): block not named: {hints!r}')
+    report = page.shown()[0]
+    if report != page.expected[f'fails-at-{block}.txt']:
+        failures.append(f'fails at {block} ({language}): report {report!r}')
     status = driver.find_element(By.ID, 'status')
-    if not any(title.startswith('Block 121: case 3') for title in titles):
-        failures.append(f'block 121 not drawn: {titles[-2:]}')
-    if 'Block 121 answers case 3: lines 363 to 366.' not in hints:
-        failures.append(f'block 121 not named: {hints!r}')
-    if 'error' not in status.get_attribute('class'):
-        failures.append('a rejection is not shown as an error')
+    if 'error' not in status.get_attribute('class') or 'Napaka [Pelvano:141]' not in status.text:
+        failures.append(f'fails at {block} ({language}): status {status.text!r}')
+
+
+def failures_near_fifty(page, failures):
+    for block in [51, 52, 61, 121]:
+        failure_past_fifty(page, failures, block)
+
+
+# Appended to the worker's source before it starts: a fault of the module's own (a trap, as an
+# access out of its memory's bounds is) at the drawing, or no room for a file's copy.
+BREAK_THE_DRAWING = """
+pelvanoModule = pelvanoModule.then((m) => {
+  m._pelvano_draw = () => { throw new WebAssembly.RuntimeError('memory access out of bounds'); };
+  return m;
+});
+"""
+NO_ROOM = """
+pelvanoModule = pelvanoModule.then((m) => { m._malloc = () => 0; return m; });
+"""
+
+
+def named_failures(page, failures):
+    """A fault of the judge's is its own error, in words of its own with the detail, and the
+    report stays; only a browser that cannot hold the files is told they are too large."""
+    driver = page.driver
+    path = page.write('passing.txt', PASSING)
+    for breaking, words, report in [(BREAK_THE_DRAWING, 'internal error', True),
+                                    (NO_ROOM, 'too large', False)]:
+        opened(driver, page.task)
+        driver.execute_script(
+            "worker.terminate(); worker = null;"
+            "document.getElementById('worker-source').textContent += arguments[0];", breaking)
+        driver.find_element(By.ID, 'submission').send_keys(path)
+        wait_for(driver, "return document.body.dataset.state === 'failed'")
+        status = driver.find_element(By.ID, 'status').text
+        shown = page.shown()[0]
+        if words not in status or (report and 'memory access out of bounds' not in status):
+            failures.append(f'{words}: the page says {status!r}')
+        if report and shown != page.expected['passing.txt']:
+            failures.append(f'{words}: the report is gone: {shown!r}')
 
 
 # The first cell of the first picture pointed at: the tooltip names its row, column and
@@ -223,6 +299,8 @@ def languages(folder, task, failures):
             driver.save_screenshot(shot)
             if os.path.getsize(shot) < 10000:
                 failures.append(f'{language}: an empty screenshot')
+            if language == 'sl':
+                failure_past_fifty(page, failures, 52, 'sl')
             # The switch redraws the pictures in the other language.
             other = 'en' if language == 'sl' else 'sl'
             driver.execute_script(
@@ -240,7 +318,7 @@ def main():
         task = os.path.join(folder, 'task.txt')
         with open(task, 'wb') as file:
             file.write(TASK)
-        checks = [quick_picks, repicks, failure_past_fifty]
+        checks = [quick_picks, repicks, failures_near_fifty, named_failures]
         failed = 0
         driver = start_browser(os.path.join(folder, 'profile'), 'en')
         try:
