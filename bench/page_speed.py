@@ -1,10 +1,13 @@
-"""Times pelvano.html judging a workload in headless Chromium, beside the native program.
+"""Times pelvano.html judging workloads in headless Chromium, beside the native program.
 
-    page_speed.py PAGE NATIVE_PELVANO WORKLOAD_FOLDER RUNS
+    page_speed.py PAGE NATIVE_PELVANO RUNS WORKLOAD_FOLDER...
 
-The page readies its WebAssembly while the files are chosen, so the first judgement after
-it says it is ready is what a contestant waits for; the others are the page at its best.
-Prints both, the native program's median time, and the ratio of the first to it."""
+For each workload, the whole way a contestant waits, from the pick of the files to the report
+shown in the page (their reading, their copies, the judging and the showing), over RUNS
+judgements, and the worker's judging alone. The page readies its WebAssembly while the files
+are chosen, so the first judgement after it says it is ready is what a contestant waits for;
+the others are the page at its best. Prints both, the native program's median time, and the
+ratio of the page's median to it."""
 import os
 import statistics
 import subprocess
@@ -16,23 +19,45 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
-page, native, folder, runs = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
-task = os.path.join(folder, 'task.txt')
-submission = os.path.join(folder, 'submission.txt')
+page, native, runs, folders = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4:]
 
 
 def wait_for(driver, script):
     while not driver.execute_script(script):
-        time.sleep(0.02)
+        time.sleep(0.01)
+
+
+def native_median(folder, scratch):
+    times = []
+    for _ in range(runs):
+        started = time.perf_counter()
+        subprocess.run([native, 'eval', os.path.join(folder, 'task.txt'),
+                        os.path.join(folder, 'submission.txt'),
+                        os.path.join(scratch, 'report.txt')], check=True)
+        times.append(time.perf_counter() - started)
+    return statistics.median(times)
+
+
+def page_times(driver, folder):
+    """The page's times for `folder`: from the pick to the report shown, and judging alone."""
+    driver.get('file://' + page)
+    wait_for(driver, 'return document.body.dataset.ready')
+    driver.find_element(By.ID, 'task').send_keys(os.path.join(folder, 'task.txt'))
+    shown, judging = [], []
+    for run in range(runs):
+        if run == 0:
+            driver.find_element(By.ID, 'submission').send_keys(
+                os.path.join(folder, 'submission.txt'))
+        else:
+            driver.execute_script('judge()')
+        wait_for(driver, "return document.body.dataset.state === 'done' && "
+                         "document.body.dataset.pictures")
+        shown.append(float(driver.execute_script('return document.body.dataset.shownSeconds')))
+        judging.append(float(driver.execute_script('return document.body.dataset.seconds')))
+    return shown, judging
 
 
 with tempfile.TemporaryDirectory() as scratch:
-    native_times = []
-    for _ in range(runs):
-        started = time.perf_counter()
-        subprocess.run([native, 'eval', task, submission, os.path.join(scratch, 'report.txt')],
-                       check=True)
-        native_times.append(time.perf_counter() - started)
     options = webdriver.ChromeOptions()
     options.binary_location = '/usr/bin/chromium'
     for flag in ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
@@ -42,20 +67,14 @@ with tempfile.TemporaryDirectory() as scratch:
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     try:
-        driver.get('file://' + page)
-        wait_for(driver, 'return document.body.dataset.ready')
-        driver.find_element(By.ID, 'task').send_keys(task)
-        driver.find_element(By.ID, 'submission').send_keys(submission)
-        page_times = []
-        for run in range(runs):
-            if run > 0:
-                driver.execute_script('judge()')
-            wait_for(driver, "return document.body.dataset.state === 'done' && "
-                             "document.body.dataset.pictures")
-            page_times.append(float(driver.execute_script('return document.body.dataset.seconds')))
+        for folder in folders:
+            name = os.path.basename(folder)
+            shown, judging = page_times(driver, folder)
+            native_time = native_median(folder, scratch)
+            median = statistics.median(shown[1:] or shown)
+            print(f'page, {name}: pick to report first {shown[0]:.3f} s, then median '
+                  f'{median:.3f} s (judging {statistics.median(judging):.3f} s); native median '
+                  f'{native_time:.3f} s; page / native {median / native_time:.2f}, first '
+                  f'{shown[0] / native_time:.2f}')
     finally:
         driver.quit()
-native_median = statistics.median(native_times)
-print(f'page, {os.path.basename(folder)}: first {page_times[0]:.3f} s, then median '
-      f'{statistics.median(page_times[1:] or page_times):.3f} s; native median '
-      f'{native_median:.3f} s; first / native {page_times[0] / native_median:.2f}')
