@@ -96,20 +96,61 @@ class CallFailure extends Error {
   }
 }
 
-// Each of `buffers` in the module's memory for the time of `work`, then freed; the work is
-// given their addresses. No room for them is the browser's limit.
-function withCopies(module, buffers, work) {
-  const addresses = [];
+// Text in the module's memory for the time of `work`, which is given its address.
+function withText(module, text, work) {
+  const at = copyInText(module, text);
+  if (at === 0) throw new CallFailure('too-large', 'no room for a name');
   try {
-    for (const buffer of buffers) {
-      const at = copyIn(module, buffer);
-      if (at === 0) throw new CallFailure('too-large', 'no room for ' + buffer.byteLength + ' bytes');
-      addresses.push(at);
-    }
-    return work(addresses);
+    return work(at);
   } finally {
-    for (const at of addresses) module._free(at);
+    module._free(at);
   }
+}
+
+// Reads `file` into the module's memory: {at, size}, to be freed by the caller. A file of
+// 2 GiB or more (no browser holds such an array) or no room for it is too large; a file that
+// changed on the disk since it was picked cannot be read.
+async function readIn(module, file) {
+  if (file.size >= 2 ** 31) throw new CallFailure('too-large', file.name + ': ' + file.size + ' bytes');
+  const at = module._malloc(Math.max(file.size, 1));
+  if (at === 0) throw new CallFailure('too-large', 'no room for ' + file.size + ' bytes');
+  try {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    module.HEAPU8.set(bytes, at);
+    return {at, size: bytes.byteLength};
+  } catch (error) {
+    module._free(at);
+    const changed = error.name === 'NotReadableError' || error.name === 'NotFoundError';
+    throw new CallFailure(changed ? 'changed' : 'too-large', file.name);
+  }
+}
+
+// The judgement's files in the module's memory, read once and kept for its drawings and its
+// best of the runs until the next judgement: {task, runs, reference}, each {at, size}.
+let held = null;
+
+function release(module) {
+  if (!held) return;
+  for (const file of [held.task, ...held.runs, held.reference]) {
+    if (file) module._free(file.at);
+  }
+  held = null;
+}
+
+// Reads every file of a judgement at once; none is kept when one cannot be read.
+async function readJudgement(module, {task, runs, reference}) {
+  release(module);
+  const files = [task, ...runs.map((run) => run.file), ...(reference ? [reference] : [])];
+  const read = await Promise.allSettled(files.map((file) => readIn(module, file)));
+  const failed = read.find((result) => result.status === 'rejected');
+  if (failed) {
+    for (const result of read) {
+      if (result.status === 'fulfilled') module._free(result.value.at);
+    }
+    throw failed.reason;
+  }
+  const [taskIn, ...rest] = read.map((result) => result.value);
+  held = {task: taskIn, runs: rest.slice(0, runs.length), reference: reference ? rest[runs.length] : null};
 }
 
 // The statuses of the module's calls, as the session numbers them.
@@ -123,51 +164,45 @@ function call(module, status) {
                         module.UTF8ToString(module._pelvano_detail()));
 }
 
-// The task, then every run against it; the runs compared; the first run drawn.
-function judge(module, message) {
-  const {generation, task, runs, reference, pictureLimit, slovene} = message;
-  const total = task.bytes.byteLength + runs.reduce((sum, run) => sum + run.bytes.byteLength, 0);
-  // The judging's own time, not the copying into the module's memory; the first run's time
-  // counts the task's reading too, as `Pelvano eval`'s would.
-  let taskSeconds = 0;
-  withCopies(module, [task.bytes], ([taskAt]) => {
-    const started = performance.now();
-    call(module, module._pelvano_task(taskAt, task.bytes.byteLength, total));
-    taskSeconds = (performance.now() - started) / 1000;
-  });
-  let offset = task.bytes.byteLength;
-  runs.forEach((run, index) => {
-    let seconds = index === 0 ? taskSeconds : 0;
-    let status = kCallDone;
-    withCopies(module, [run.bytes, new TextEncoder().encode(run.name + '\0')], ([at, nameAt]) => {
-      const started = performance.now();
-      status = module._pelvano_run(nameAt, at, run.bytes.byteLength, offset, total);
-      seconds += (performance.now() - started) / 1000;
-    });
+// The files read, the task, then every run against it; the runs compared; the first run
+// drawn.
+async function judge(module, message) {
+  const {generation, runs, pictureLimit, slovene} = message;
+  await readJudgement(module, message);
+  postMessage({kind: 'read', generation});
+  const total = held.task.size + held.runs.reduce((sum, run) => sum + run.size, 0);
+  // The judging's own time, not the reading; the first run's time counts the task's reading
+  // too, as `Pelvano eval`'s would.
+  let started = performance.now();
+  call(module, module._pelvano_task(held.task.at, held.task.size, total));
+  const taskSeconds = (performance.now() - started) / 1000;
+  let offset = held.task.size;
+  held.runs.forEach((run, index) => {
+    started = performance.now();
+    const status = withText(module, runs[index].name, (nameAt) =>
+      module._pelvano_run(nameAt, run.at, run.size, offset, total));
+    const seconds = (performance.now() - started) / 1000 + (index === 0 ? taskSeconds : 0);
     // A run the evaluation could not finish still has its report, shown before the failure.
     const report = answerBytes(module);
     if (report.byteLength === 0) call(module, status);
-    const failure = status;
     call(module, module._pelvano_blocks(index));
     postMessage({kind: 'report', generation, run: index, report: report.buffer, seconds,
                  blocks: answerJson(module), taskPassed: module._pelvano_task_passed() === 1},
                 [report.buffer]);
-    call(module, failure);
-    offset += run.bytes.byteLength;
+    call(module, status);
+    offset += run.size;
   });
-  withCopies(module, [reference || new ArrayBuffer(0)], ([at]) => {
-    call(module,
-         module._pelvano_comparison(at, reference ? reference.byteLength : 0, reference ? 1 : 0));
-  });
+  const reference = held.reference;
+  call(module, module._pelvano_comparison(reference ? reference.at : 0,
+                                          reference ? reference.size : 0, reference ? 1 : 0));
   postMessage({kind: 'comparison', generation, comparison: answerJson(module)});
-  if (runs.length > 0) draw(module, {generation, run: 0, bytes: runs[0].bytes, pictureLimit, slovene});
+  if (held.runs.length > 0) draw(module, {generation, run: 0, pictureLimit, slovene});
 }
 
-function draw(module, {generation, run, bytes, pictureLimit, slovene}) {
-  let status = kCallDone;
-  withCopies(module, [bytes], ([at]) => {
-    status = module._pelvano_draw(at, bytes.byteLength, pictureLimit, slovene ? 1 : 0);
-  });
+// Draws run `run` of the judgement held.
+function draw(module, {generation, run, pictureLimit, slovene}) {
+  const {at, size} = held.runs[run];
+  const status = module._pelvano_draw(at, size, pictureLimit, slovene ? 1 : 0);
   // A drawing whose evaluation could not finish keeps the pictures it made.
   if (answerBytes(module).byteLength === 0) call(module, status);
   const pictures = [];
@@ -179,23 +214,24 @@ function draw(module, {generation, run, bytes, pictureLimit, slovene}) {
   call(module, status);
 }
 
-function best(module, {generation, runs}) {
-  withCopies(module, runs, (addresses) => {
-    const pointers = module._malloc(4 * runs.length + 4);
-    const sizes = module._malloc(4 * runs.length + 4);
-    try {
-      const pointerView = new Uint32Array(module.HEAPU8.buffer, pointers, runs.length);
-      const sizeView = new Uint32Array(module.HEAPU8.buffer, sizes, runs.length);
-      runs.forEach((bytes, i) => {
-        pointerView[i] = addresses[i];
-        sizeView[i] = bytes.byteLength;
-      });
-      call(module, module._pelvano_best(pointers, sizes, runs.length));
-    } finally {
-      module._free(pointers);
-      module._free(sizes);
-    }
-  });
+// The best of the runs held.
+function best(module, {generation}) {
+  const count = held.runs.length;
+  const pointers = module._malloc(4 * count + 4);
+  const sizes = module._malloc(4 * count + 4);
+  try {
+    if (pointers === 0 || sizes === 0) throw new CallFailure('too-large', 'no room for the runs');
+    const pointerView = new Uint32Array(module.HEAPU8.buffer, pointers, count);
+    const sizeView = new Uint32Array(module.HEAPU8.buffer, sizes, count);
+    held.runs.forEach((run, i) => {
+      pointerView[i] = run.at;
+      sizeView[i] = run.size;
+    });
+    call(module, module._pelvano_best(pointers, sizes, count));
+  } finally {
+    module._free(pointers);
+    module._free(sizes);
+  }
   const at = module._pelvano_best_file();
   const file = module.HEAPU8.slice(at, at + module._pelvano_best_size());
   postMessage({kind: 'best', generation, file: file.buffer, ...answerJson(module)}, [file.buffer]);
@@ -213,9 +249,10 @@ onmessage = async (event) => {
     return;
   }
   try {
-    if (message.kind === 'judge') judge(module, message);
-    if (message.kind === 'draw') draw(module, message);
-    if (message.kind === 'best') best(module, message);
+    if (message.kind === 'judge') await judge(module, message);
+    // A drawing or a best asked for after a fault has no files left to work on.
+    if (message.kind === 'draw' && held) draw(module, message);
+    if (message.kind === 'best' && held) best(module, message);
     if (message.kind === 'cell') {
       const {caseNumber, row, column} = message;
       postMessage({kind: 'cell', generation: message.generation, caseNumber, row, column,
@@ -226,7 +263,10 @@ onmessage = async (event) => {
     // access out of its memory's bounds, say) or of this worker. The module may be left in
     // any state, so the next judgement gets a new one.
     const failure = error instanceof CallFailure ? error : new CallFailure('internal', String(error));
-    if (failure.kind === 'internal') pelvanoModule = startModule();
+    if (failure.kind === 'internal') {
+      held = null;
+      pelvanoModule = startModule();
+    }
     postMessage({kind: 'error', generation: message.generation, message: failure.kind,
                  detail: failure.detail});
   }
