@@ -2,12 +2,13 @@
 
     page_speed.py PAGE NATIVE_PELVANO RUNS WORKLOAD_FOLDER...
 
-For each workload, the whole way a contestant waits, from the pick of the files to the report
-shown in the page (their reading, their copies, the judging and the showing), over RUNS
-judgements, and the worker's judging alone. The page readies its WebAssembly while the files
-are chosen, so the first judgement after it says it is ready is what a contestant waits for;
-the others are the page at its best. Prints both, the native program's median time, and the
-ratio of the page's median to it."""
+For each workload, the whole way a contestant waits, from the pick of the submission to the
+report shown in the page (its reading, the judging and the showing), over RUNS judgements,
+and the worker's judging alone. The task is picked first, as contestants do, and the page
+reads it while the submission is chosen. The page readies its WebAssembly meanwhile too, so the
+first judgement is what a contestant waits for; the others ("Judge again") read the
+submission again and are the page at its best. Prints both, the native program's median time
+(which reads the task too), and the ratios of the page's to it."""
 import os
 import statistics
 import subprocess
@@ -39,10 +40,12 @@ def native_median(folder, scratch):
 
 
 def page_times(driver, folder):
-    """The page's times for `folder`: from the pick to the report shown, and judging alone."""
+    """The page's times for `folder`: from the pick of the submission to the report shown,
+    and judging alone."""
     driver.get('file://' + page)
     wait_for(driver, 'return document.body.dataset.ready')
     driver.find_element(By.ID, 'task').send_keys(os.path.join(folder, 'task.txt'))
+    wait_for(driver, 'return document.body.dataset.taskRead')
     shown, judging = [], []
     for run in range(runs):
         if run == 0:
@@ -72,7 +75,7 @@ with tempfile.TemporaryDirectory() as scratch:
             shown, judging = page_times(driver, folder)
             native_time = native_median(folder, scratch)
             median = statistics.median(shown[1:] or shown)
-            print(f'page, {name}: pick to report first {shown[0]:.3f} s, then median '
+            print(f'page, {name}: submission picked to report shown, first {shown[0]:.3f} s, then median '
                   f'{median:.3f} s (judging {statistics.median(judging):.3f} s); native median '
                   f'{native_time:.3f} s; page / native {median / native_time:.2f}, first '
                   f'{shown[0] / native_time:.2f}')

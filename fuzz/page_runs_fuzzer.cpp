@@ -1,8 +1,8 @@
 // Fuzzes the page's several runs against one task: the input is a choice byte (bit 0: the
 // last part is a table of bests), the task file, then up to four parts, each after the marker
 // "\n%%\n". The runs are judged, compared and combined through the page's session: each
-// report is the core's, and the best of the runs passes with each case's lowest spread among
-// the runs that pass.
+// report is the core's, the best of the runs passes with each case's lowest spread among the
+// runs that pass, and a run judged again against the task held gives its report again.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -78,5 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::map<std::int32_t, std::int32_t> bestLowest;
   if (!best.empty() && (!addLowest(evaluated(task, best), bestLowest) || bestLowest != lowest))
     reportViolation("the best of the runs does not pass with each case's best", best);
+  // A new judgement against the task held: the same report again.
+  if (session.forgetRuns() != CallStatus::kDone) reportViolation("forget", session.detail());
+  if (!runs.empty()) {
+    session.judgeRun("again", runs.front(), 0, 0);
+    if (session.text() != pelvano::reportText(evaluated(task, runs.front())))
+      reportViolation("a run judged again against the task held", session.text());
+  }
   return 0;
 }

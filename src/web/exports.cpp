@@ -36,6 +36,10 @@ EMSCRIPTEN_KEEPALIVE int pelvano_task(const char* task, std::size_t size, double
   return status(session().readTask({task, size}, total));
 }
 
+EMSCRIPTEN_KEEPALIVE int pelvano_forget_runs() {
+  return status(session().forgetRuns());
+}
+
 EMSCRIPTEN_KEEPALIVE int pelvano_run(const char* name, const char* bytes, std::size_t size,
                                      double offset, double total) {
   return status(session().judgeRun(name, {bytes, size}, offset, total));

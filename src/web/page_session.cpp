@@ -55,6 +55,18 @@ CallStatus PageSession::readTask(std::string_view task, double total) {
     *this = PageSession(progress_);
     ProgressByteSource source(task, 0, total, progress_);
     task_ = pelvano::readTask(source);
+    taskHeld_ = true;
+    return CallStatus::kDone;
+  });
+}
+
+CallStatus PageSession::forgetRuns() {
+  return guarded([&] {
+    if (!taskHeld_) throw std::logic_error("no task is held");
+    PageSession fresh(progress_);
+    fresh.task_ = std::move(task_);
+    fresh.taskHeld_ = true;
+    *this = std::move(fresh);
     return CallStatus::kDone;
   });
 }

@@ -31,6 +31,9 @@ class PageSession {
   // Reads and checks the task for the runs that follow, and forgets every earlier run. Its
   // bytes count from 0 of the judgement's `total`.
   CallStatus readTask(std::string_view task, double total);
+  // Forgets every run, for a new judgement against the task already read; the judge's own
+  // error when no task is held (a failed call leaves the session empty).
+  CallStatus forgetRuns();
   // Judges a run against the task as `Pelvano eval` would, its bytes counted from `offset`;
   // text() is then its report. A run the evaluation could not finish (memory, a fault) keeps
   // its report, and the status says why.
@@ -70,6 +73,7 @@ class PageSession {
 
   ProgressReport progress_;
   TaskReading task_;
+  bool taskHeld_ = false;
   std::vector<contest::Run> runs_;
   std::string text_;
   std::string detail_;

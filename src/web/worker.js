@@ -125,32 +125,60 @@ async function readIn(module, file) {
   }
 }
 
-// The judgement's files in the module's memory, read once and kept for its drawings and its
-// best of the runs until the next judgement: {task, runs, reference}, each {at, size}.
+// The task in the module's memory and read by its session, kept across judgements while the
+// page's pick of it stands (its `id`, which the page counts up at every new pick): {id, at,
+// size}. A contestant picks the task once, then one submission after another.
+let heldTask = null;
+// The judgement's other files in the module's memory, read once and kept for its drawings and
+// its best of the runs until the next judgement: {runs, reference}, each {at, size}.
 let held = null;
 
 function release(module) {
   if (!held) return;
-  for (const file of [held.task, ...held.runs, held.reference]) {
+  for (const file of [...held.runs, held.reference]) {
     if (file) module._free(file.at);
   }
   held = null;
 }
 
-// Reads every file of a judgement at once; none is kept when one cannot be read.
-async function readJudgement(module, {task, runs, reference}) {
+// Reads the task picked as `id`, or keeps the one held when it is that pick and its file has
+// not changed since (a read of its first byte fails if it has). The judging's seconds.
+async function readTask(module, id, file) {
+  if (heldTask && heldTask.id === id) {
+    try {
+      await file.slice(0, 1).arrayBuffer();
+      call(module, module._pelvano_forget_runs());
+      return 0;
+    } catch (error) {
+      // Read again below, which tells what went wrong.
+    }
+  }
+  if (heldTask) module._free(heldTask.at);
+  heldTask = null;
+  const {at, size} = await readIn(module, file);
+  heldTask = {id, at, size};
+  const started = performance.now();
+  call(module, module._pelvano_task(at, size, size));
+  return (performance.now() - started) / 1000;
+}
+
+// Reads every file of a judgement at once; none is kept when one cannot be read. The seconds
+// the task's judging took, if it was read again.
+async function readJudgement(module, {taskId, task, runs, reference}) {
   release(module);
-  const files = [task, ...runs.map((run) => run.file), ...(reference ? [reference] : [])];
-  const read = await Promise.allSettled(files.map((file) => readIn(module, file)));
-  const failed = read.find((result) => result.status === 'rejected');
+  const files = [...runs.map((run) => run.file), ...(reference ? [reference] : [])];
+  const [taskRead, ...read] = await Promise.allSettled(
+      [readTask(module, taskId, task), ...files.map((file) => readIn(module, file))]);
+  const failed = [taskRead, ...read].find((result) => result.status === 'rejected');
   if (failed) {
     for (const result of read) {
       if (result.status === 'fulfilled') module._free(result.value.at);
     }
     throw failed.reason;
   }
-  const [taskIn, ...rest] = read.map((result) => result.value);
-  held = {task: taskIn, runs: rest.slice(0, runs.length), reference: reference ? rest[runs.length] : null};
+  const kept = read.map((result) => result.value);
+  held = {runs: kept.slice(0, runs.length), reference: reference ? kept[runs.length] : null};
+  return taskRead.value;
 }
 
 // The statuses of the module's calls, as the session numbers them.
@@ -168,15 +196,13 @@ function call(module, status) {
 // drawn.
 async function judge(module, message) {
   const {generation, runs, pictureLimit, slovene} = message;
-  await readJudgement(module, message);
-  postMessage({kind: 'read', generation});
-  const total = held.task.size + held.runs.reduce((sum, run) => sum + run.size, 0);
   // The judging's own time, not the reading; the first run's time counts the task's reading
   // too, as `Pelvano eval`'s would.
-  let started = performance.now();
-  call(module, module._pelvano_task(held.task.at, held.task.size, total));
-  const taskSeconds = (performance.now() - started) / 1000;
-  let offset = held.task.size;
+  const taskSeconds = await readJudgement(module, message);
+  postMessage({kind: 'read', generation});
+  const total = heldTask.size + held.runs.reduce((sum, run) => sum + run.size, 0);
+  let started = 0;
+  let offset = heldTask.size;
   held.runs.forEach((run, index) => {
     started = performance.now();
     const status = withText(module, runs[index].name, (nameAt) =>
@@ -237,8 +263,7 @@ function best(module, {generation}) {
   postMessage({kind: 'best', generation, file: file.buffer, ...answerJson(module)}, [file.buffer]);
 }
 
-onmessage = async (event) => {
-  const message = event.data;
+async function handle(message) {
   self.generation = message.generation;
   let module;
   try {
@@ -249,6 +274,11 @@ onmessage = async (event) => {
     return;
   }
   try {
+    // The task, read as soon as it is picked, for the judgements that follow.
+    if (message.kind === 'task') {
+      await readTask(module, message.taskId, message.task);
+      postMessage({kind: 'task-read', generation: message.generation, taskId: message.taskId});
+    }
     if (message.kind === 'judge') await judge(module, message);
     // A drawing or a best asked for after a fault has no files left to work on.
     if (message.kind === 'draw' && held) draw(module, message);
@@ -265,9 +295,24 @@ onmessage = async (event) => {
     const failure = error instanceof CallFailure ? error : new CallFailure('internal', String(error));
     if (failure.kind === 'internal') {
       held = null;
+      heldTask = null;
       pelvanoModule = startModule();
+    } else if (failure.kind === 'too-large') {
+      // The session was left empty: nothing it read is held any longer.
+      release(module);
+      if (heldTask) module._free(heldTask.at);
+      heldTask = null;
     }
+    // A task read ahead that failed is read again by the judgement, which tells why.
+    if (message.kind === 'task') return;
     postMessage({kind: 'error', generation: message.generation, message: failure.kind,
                  detail: failure.detail});
   }
+}
+
+// Messages are handled one after another: a judgement reads its files without blocking, and
+// nothing may come between its reading and its judging.
+let handling = Promise.resolve();
+onmessage = (event) => {
+  handling = handling.then(() => handle(event.data));
 };

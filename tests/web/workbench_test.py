@@ -138,6 +138,27 @@ def repicks(page, failures):
         failures.append(f'judge again: shows {report!r}')
     if not report and 'changed' not in status:
         failures.append(f'judge again: {status}')
+    # The task is read once a pick and kept for the judgements that follow; rewritten, then
+    # "Judge again": word that it changed, never a report against the old task.
+    page.write('rewritten.txt', PASSING)
+    opened(driver, page.task)
+    driver.find_element(By.ID, 'submission').send_keys(path)
+    if not page.settled('rewritten.txt'):
+        failures.append('task rewritten: first pick')
+    with open(page.task, 'rb') as file:
+        task = file.read()
+    time.sleep(1.1)  # a modification time of its own, whatever the file system's resolution
+    with open(page.task, 'wb') as file:
+        file.write(task.replace(b'\n5 1\n5 1\n', b'\n5 1\n5 2\n'))
+    try:
+        driver.find_element(By.ID, 'again').click()
+        wait_for(driver, "return document.body.dataset.state === 'failed'")
+        status = driver.find_element(By.ID, 'status').text
+        if 'changed' not in status or page.shown()[0]:
+            failures.append(f'task rewritten: {status!r}, {page.shown()[0]!r}')
+    finally:
+        with open(page.task, 'wb') as file:
+            file.write(task)
 
 
 def best_of_runs(page, paths, failures):

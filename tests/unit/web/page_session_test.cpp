@@ -204,11 +204,20 @@ TEST(PageSession, CellsComparisonsAndANewJudgement) {
   EXPECT_EQ(compared["rows"][0]["reference"], true);
   ASSERT_EQ(session.compare("no table"), CallStatus::kDone);
   EXPECT_TRUE(json::parse(session.text()).contains("error"));
-  // A run asked for that was never judged is the caller's fault, told as the judge's own.
+  // A new judgement against the task held forgets the runs and keeps the task.
+  ASSERT_EQ(session.forgetRuns(), CallStatus::kDone);
+  ASSERT_EQ(session.compare(std::nullopt), CallStatus::kDone);
+  EXPECT_TRUE(json::parse(session.text())["verdicts"].empty());
+  EXPECT_EQ(session.cell(1, 1, 2), 6);
+  ASSERT_EQ(session.judgeRun("again", kSmallAnswer, 0, 0), CallStatus::kDone);
+  EXPECT_EQ(session.text(), coreReport(kSmallTask, kSmallAnswer));
+  // A run asked for that was never judged is the caller's fault, told as the judge's own; the
+  // session is then empty, and holds no task to judge against.
   EXPECT_EQ(session.blocks(1), CallStatus::kInternal);
   EXPECT_NE(session.detail(), "");
-  // A new judgement forgets the last one: a failed task is every run's report, and nothing
-  // is drawn or answered for its cells.
+  EXPECT_EQ(session.forgetRuns(), CallStatus::kInternal);
+  // A new task forgets everything: a failed task is every run's report, and nothing is drawn
+  // or answered for its cells.
   ASSERT_EQ(session.readTask("Tolvarustepnik\n0\n", 0), CallStatus::kDone);
   EXPECT_FALSE(session.taskPassed());
   ASSERT_EQ(session.judgeRun("b", kSmallAnswer, 0, 0), CallStatus::kDone);
