@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "contest/check_codes.h"
+
 namespace pelvano::fuzzing {
 
 [[noreturn]] inline void reportViolation(std::string_view why, std::string_view report) {
@@ -36,9 +38,13 @@ inline bool take(std::string_view& text, std::string_view expected) {
 // The report is "OK", a count and that many lines of two integers (a case number of at least
 // 1 and a score of at least 0); or one failure line with a defined check code, and "-1".
 inline void checkReport(std::string_view report) {
-  static const std::set<long long> kCodes = {65,  66,  67,  69,  71,  72,  73,  77,  83,  87,  90,
-                                             92,  94,  97,  141, 155, 159, 163, 166, 168, 171, 195,
-                                             196, 199, 201, 207, 215, 216, 218, 219, 220, 228, 230};
+  // Every code a check raises, as the codes' table of meanings lists them.
+  static const std::set<long long> kCodes = [] {
+    std::set<long long> codes;
+    for (const contest::CheckCode& code : contest::checkCodes())
+      codes.insert(code.code);
+    return codes;
+  }();
   std::string_view rest = report;
   long long number = 0;
   if (take(rest, "OK\n")) {

@@ -2,6 +2,7 @@
 
 #include "contest/file_lines.h"
 #include "task/arrangement.h"
+#include "task/check_codes.h"
 #include "task/limits.h"
 
 namespace pelvano::contest {
@@ -100,9 +101,11 @@ std::vector<Hint> failureHints(const Outcome& outcome, std::string_view submissi
                                const std::optional<BlockPlace>& place) {
   std::vector<Hint> hints;
   if (!outcome.showsFailure()) return hints;
-  const std::int32_t code = outcome.failure.code;
-  if (code == 215 || code == 216 || code == 218) hints.push_back(contestantLine(submission));
-  if (code == 220) hints.push_back(taskNameLine(submission));
+  const std::int32_t failed = outcome.failure.code;
+  if (failed == code::kNoContestantLine || failed == code::kContestantNotSixBytes ||
+      failed == code::kContestantNotNumber)
+    hints.push_back(contestantLine(submission));
+  if (failed == code::kWrongSubmissionTaskName) hints.push_back(taskNameLine(submission));
   if (!place) return hints;
   const std::string block = std::to_string(place->block);
   const std::string caseNumber = std::to_string(place->caseNumber);
@@ -112,7 +115,7 @@ std::vector<Hint> failureHints(const Outcome& outcome, std::string_view submissi
       {"Block " + block + " answers case " + caseNumber + ": lines " + first + " to " + last + ".",
        "Blok " + block + " odgovarja na primer " + caseNumber + ": vrstice " + first + " do " +
            last + "."});
-  if (code != 163) return hints;
+  if (failed != code::kLabelNotDigit) return hints;
   // The row that failed, and the first byte in it that is neither a digit nor white space.
   const std::int64_t number = place->firstLine + place->rowsRead + 1;
   const std::optional<std::string_view> line = fileLine(submission, number);

@@ -8,6 +8,7 @@
 #include "readers/block_line.h"
 #include "readers/leading_integer.h"
 #include "readers/row_scanner.h"
+#include "task/check_codes.h"
 #include "task/limits.h"
 #include "task/row_failure.h"
 
@@ -16,8 +17,12 @@ namespace {
 
 // A label row's checks (labels keep no total). The message names the line, except the
 // overflow one, which names the grid row.
-constexpr RowCheckCodes kLabelRowCodes{
-    .tooFew = 159, .notDigit = 163, .overflow = 166, .tooLarge = 168, .total = 0, .tooMany = 171};
+constexpr RowCheckCodes kLabelRowCodes{.tooFew = code::kTooFewLabels,
+                                       .notDigit = code::kLabelNotDigit,
+                                       .overflow = code::kLabelOverflow,
+                                       .tooLarge = code::kLabelTooLarge,
+                                       .total = 0,
+                                       .tooMany = code::kTooManyLabels};
 
 [[noreturn]] void failLabelRow(RowFailure failure, std::int32_t argument, LineCounter line,
                                std::int32_t row) {
@@ -39,7 +44,8 @@ void readLabelRows(LineSource& file, LineCounter& nextLine, const LabelGrid& gri
   };
   bool plainRows = true;
   for (std::int32_t* row = grid.row(0); y <= grid.height(); ++y, row += grid.stride()) {
-    if (file.atEnd()) failCheck(155, "manjka " + decimal(nextLine) + ". vrstica mreze");
+    if (file.atEnd())
+      failCheck(code::kNoLabelRow, "manjka " + decimal(nextLine) + ". vrstica mreze");
     if constexpr (profile.repeatsOften) {
       scanLongLabelRow(file, row, w, unusedTotal, plainRows, fail);
     } else {
@@ -64,23 +70,25 @@ std::string SubmissionReader::readContestant() {
   // Only a line of exactly six bytes is looked at further, so no more is kept.
   const std::optional<std::size_t> length =
       file_.readLineHead(text_, static_cast<std::size_t>(kContestantLength) + 1);
-  if (!length) failCheck(215, "manjka stevilka tekmovalca");
+  if (!length) failCheck(code::kNoContestantLine, "manjka stevilka tekmovalca");
   if (*length != static_cast<std::size_t>(kContestantLength)) {
-    failCheck(216, "stevilka tekmovalca bi morala imeti " + decimal(kContestantLength) + " stevk");
+    failCheck(code::kContestantNotSixBytes,
+              "stevilka tekmovalca bi morala imeti " + decimal(kContestantLength) + " stevk");
   }
   if (!parseLeadingInteger(text_)) {
-    failCheck(218, quotedAfter("v prvi vrstici bi morala biti stevilka tekmovalca, ne pa ",
-                               std::move(text_)));
+    failCheck(
+        code::kContestantNotNumber,
+        quotedAfter("v prvi vrstici bi morala biti stevilka tekmovalca, ne pa ", std::move(text_)));
   }
   return text_;
 }
 
 void SubmissionReader::readTaskName() {
-  if (!file_.readLine(text_)) failCheck(219, "manjka druga vrstica");
+  if (!file_.readLine(text_)) failCheck(code::kNoSubmissionTaskName, "manjka druga vrstica");
   if (text_ != kTaskName) {
-    failCheck(220, quotedAfter("v drugi vrstici bi moral biti niz \"" + std::string(kTaskName) +
-                                   "\", ne pa ",
-                               std::move(text_)));
+    failCheck(code::kWrongSubmissionTaskName, quotedAfter("v drugi vrstici bi moral biti niz \"" +
+                                                              std::string(kTaskName) + "\", ne pa ",
+                                                          std::move(text_)));
   }
 }
 
@@ -90,16 +98,18 @@ std::optional<BlockStart> SubmissionReader::readAnyBlockStart() {
     ++nextLine_;
   if (first.kind == BlockLine::Kind::kEnd) return std::nullopt;
   if (first.kind == BlockLine::Kind::kNoNumber) {
-    failCheck(228, quotedAfter("v " + decimal(nextLine_) +
-                                   ". vrstici bi morala biti stevilka testnega primera, ne pa ",
-                               std::move(text_)));
+    failCheck(code::kBadBlockLine,
+              quotedAfter("v " + decimal(nextLine_) +
+                              ". vrstici bi morala biti stevilka testnega primera, ne pa ",
+                          std::move(text_)));
   }
   return startOfCase(first.number);
 }
 
 void SubmissionReader::failInvalidCaseNumber(LineCounter line, std::int32_t number) {
-  failCheck(230, "v " + decimal(line) + ". vrstici se pojavlja neveljavna stevilka testnega " +
-                     "primera: " + decimal(number));
+  failCheck(code::kUnknownCase, "v " + decimal(line) +
+                                    ". vrstici se pojavlja neveljavna stevilka testnega " +
+                                    "primera: " + decimal(number));
 }
 
 void SubmissionReader::readBlockGrid(const BlockStart& start, Arrangement& arrangement) {

@@ -10,6 +10,7 @@
 #include "fast/plain_line.h"
 #include "readers/leading_integer.h"
 #include "readers/row_scanner.h"
+#include "task/check_codes.h"
 #include "task/limits.h"
 #include "task/row_failure.h"
 
@@ -26,21 +27,23 @@ std::string ownedLine(std::string_view line, std::string& storage) {
 
 void readNameLine(LineSource& file) {
   std::string name;
-  if (!file.readLine(name)) failCheck(195, "manjka prva vrstica z imenom naloge");
+  if (!file.readLine(name)) failCheck(code::kNoTaskNameLine, "manjka prva vrstica z imenom naloge");
   if (name != kTaskName) {
-    failCheck(196, quotedAfter("v prvi vrstici bi moral biti niz \"" + std::string(kTaskName) +
-                                   "\", ne pa ",
-                               std::move(name)));
+    failCheck(code::kWrongTaskName, quotedAfter("v prvi vrstici bi moral biti niz \"" +
+                                                    std::string(kTaskName) + "\", ne pa ",
+                                                std::move(name)));
   }
 }
 
 std::int32_t readCountLine(LineSource& file) {
   std::string countLine;
-  if (!file.readLine(countLine)) failCheck(199, "manjka druga vrstica s stevilom testnih primerov");
+  if (!file.readLine(countLine))
+    failCheck(code::kNoCountLine, "manjka druga vrstica s stevilom testnih primerov");
   const std::optional<std::int32_t> count = parseLeadingInteger(countLine);
   if (!count || *count < 1) {
-    failCheck(201, quotedAfter("v drugi vrstici bi moralo biti stevilo testnih primerov, ne pa ",
-                               std::move(countLine)));
+    failCheck(code::kBadCaseCount,
+              quotedAfter("v drugi vrstici bi moralo biti stevilo testnih primerov, ne pa ",
+                          std::move(countLine)));
   }
   return *count;
 }
@@ -48,10 +51,11 @@ std::int32_t readCountLine(LineSource& file) {
 // The empty line before a case, looked at where it stands in the buffer.
 void readSeparatorLine(LineSource& file, LineCounter line, std::string& storage) {
   const std::optional<std::string_view> empty = file.viewLine(storage);
-  if (!empty) failCheck(65, "manjka " + decimal(line) + ". vrstica");
+  if (!empty) failCheck(code::kNoSeparatorLine, "manjka " + decimal(line) + ". vrstica");
   if (!empty->empty()) {
-    failCheck(66, quotedAfter("vrstica " + decimal(line) + " bi morala biti prazna, ne pa ",
-                              ownedLine(*empty, storage)));
+    failCheck(code::kSeparatorNotEmpty,
+              quotedAfter("vrstica " + decimal(line) + " bi morala biti prazna, ne pa ",
+                          ownedLine(*empty, storage)));
   }
 }
 
@@ -60,12 +64,13 @@ void readSeparatorLine(LineSource& file, LineCounter line, std::string& storage)
 void readAnyCaseLine(LineSource& file, LineCounter line, std::string& storage,
                      std::int32_t (&numbers)[4]) {
   const std::optional<std::string_view> text = file.viewLine(storage);
-  if (!text) failCheck(67, "manjka " + decimal(line) + ". vrstica");
+  if (!text) failCheck(code::kNoCaseLine, "manjka " + decimal(line) + ". vrstica");
   const LeadingIntegers parsed = parseLeadingIntegers(*text);
   if (parsed.count < 4) {
-    failCheck(69, quotedAfter(
-                      "v " + decimal(line) + ". vrstici bi morala biti stiri cela stevila, ne pa ",
-                      ownedLine(*text, storage)));
+    failCheck(
+        code::kBadCaseLine,
+        quotedAfter("v " + decimal(line) + ". vrstici bi morala biti stiri cela stevila, ne pa ",
+                    ownedLine(*text, storage)));
   }
   std::copy(parsed.values, parsed.values + 4, numbers);
 }
@@ -81,20 +86,27 @@ void readCaseLine(LineSource& file, LineCounter line, std::string& storage, Test
   testCase.d = numbers[3];
   const auto place = [line] { return "v " + decimal(line) + ". vrstici bi moral biti "; };
   if (testCase.w < 1 || testCase.w > kMaxSide) {
-    failCheck(71, place() + "w med 1 in " + decimal(kMaxSide) + ", ne pa " + decimal(testCase.w));
+    failCheck(code::kWidthOutOfRange,
+              place() + "w med 1 in " + decimal(kMaxSide) + ", ne pa " + decimal(testCase.w));
   }
   if (testCase.h < 1 || testCase.h > kMaxSide) {
-    failCheck(72, place() + "h med 1 in " + decimal(kMaxSide) + ", ne pa " + decimal(testCase.h));
+    failCheck(code::kHeightOutOfRange,
+              place() + "h med 1 in " + decimal(kMaxSide) + ", ne pa " + decimal(testCase.h));
   }
   const std::int32_t cellCount = testCase.w * testCase.h;  // at most 90000
   if (testCase.d < 1 || testCase.d > cellCount) {
-    failCheck(73, place() + "d med 1 in " + decimal(cellCount) + ", ne pa " + decimal(testCase.d));
+    failCheck(code::kRegionsOutOfRange,
+              place() + "d med 1 in " + decimal(cellCount) + ", ne pa " + decimal(testCase.d));
   }
 }
 
 // A population row's checks; the message names the grid row, 1 to h.
-constexpr RowCheckCodes kPopulationRowCodes{
-    .tooFew = 83, .notDigit = 87, .overflow = 90, .tooLarge = 92, .total = 94, .tooMany = 97};
+constexpr RowCheckCodes kPopulationRowCodes{.tooFew = code::kTooFewPopulations,
+                                            .notDigit = code::kPopulationNotDigit,
+                                            .overflow = code::kPopulationOverflow,
+                                            .tooLarge = code::kPopulationTooLarge,
+                                            .total = code::kTotalTooLarge,
+                                            .tooMany = code::kTooManyPopulations};
 
 [[noreturn]] void failPopulationRow(RowFailure failure, std::int32_t argument, std::int32_t row) {
   failCheck(codeOf(kPopulationRowCodes, failure),
@@ -122,7 +134,7 @@ bool takePlainPopulationRow(LineSource& file, std::int32_t* row, std::int32_t wi
                                           std::int64_t total) {
   for (; y <= populations.height(); ++y) {
     ++lastLineRead;
-    if (file.atEnd()) failCheck(77, "manjka " + decimal(y) + ". vrstica mreze");
+    if (file.atEnd()) failCheck(code::kNoPopulationRow, "manjka " + decimal(y) + ". vrstica mreze");
     scanRow<kPopulationRows>(file, populations.row(y - 1), populations.width(), total,
                              [&](RowFailure failure, std::int32_t argument) {
                                failPopulationRow(failure, argument, y);
@@ -152,7 +164,7 @@ void readShortPopulationRows(LineSource& file, const PopulationGrid& populations
   bool plainRows = true;
   for (std::int32_t y = 1; y <= populations.height(); ++y) {
     ++lastLineRead;
-    if (file.atEnd()) failCheck(77, "manjka " + decimal(y) + ". vrstica mreze");
+    if (file.atEnd()) failCheck(code::kNoPopulationRow, "manjka " + decimal(y) + ". vrstica mreze");
     scanLongPopulationRow(file, populations.row(y - 1), populations.width(), total, plainRows,
                           [&](RowFailure failure, std::int32_t argument) {
                             failPopulationRow(failure, argument, y);
@@ -194,9 +206,10 @@ Task readTaskFile(LineSource& file) {
     TestCase testCase;
     readTestCase(file, lastLineRead, task.cells, testCase);
     if (testCase.number != i) {
-      failCheck(207, "v vrsticah " + decimal(lineBeforeCase) + ".." + decimal(lastLineRead) +
-                         " bi moral biti testni primer stevilka " + decimal(i) + ", ne pa " +
-                         decimal(testCase.number));
+      failCheck(code::kCaseOutOfPlace, "v vrsticah " + decimal(lineBeforeCase) + ".." +
+                                           decimal(lastLineRead) +
+                                           " bi moral biti testni primer stevilka " + decimal(i) +
+                                           ", ne pa " + decimal(testCase.number));
     }
     task.cases.push_back(testCase);
   }

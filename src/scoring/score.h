@@ -9,7 +9,7 @@
 namespace pelvano {
 
 // The most populous region's population minus the least populous one's. Fails with check
-// 141 unless there are exactly `required` regions.
+// code::kWrongRegionCount unless there are exactly `required` regions.
 std::int32_t spreadScore(const RegionTotals& regions, std::int32_t required);
 
 // The spread of the arrangement's regions' populations; fails when the labelling has not

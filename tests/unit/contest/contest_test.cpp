@@ -101,38 +101,53 @@ TEST(FailureHints, NameTheBlockTheByteAndLineOne) {
 }
 
 // The codes of every place that lists them, each read as that place writes them.
-std::set<int> codesIn(const std::string& file, const std::string& pattern) {
+std::string sourceText(const std::string& file) {
   std::ifstream stream(std::string(PELVANO_SOURCE_DIR) + "/" + file);
-  const std::string text{std::istreambuf_iterator<char>(stream), {}};
-  std::set<int> codes;
+  return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+// The first group of every match of `pattern` in `file`.
+std::set<std::string> matchesIn(const std::string& file, const std::string& pattern) {
+  const std::string text = sourceText(file);
+  std::set<std::string> found;
   const std::regex expression(pattern);
   for (auto match = std::sregex_iterator(text.begin(), text.end(), expression);
        match != std::sregex_iterator(); ++match) {
-    codes.insert(std::stoi((*match)[1].str()));
+    found.insert((*match)[1].str());
   }
-  codes.erase(0);  // a row check a file does not have
+  return found;
+}
+
+std::set<int> codesIn(const std::string& file, const std::string& pattern) {
+  std::set<int> codes;
+  for (const std::string& code : matchesIn(file, pattern))
+    codes.insert(std::stoi(code));
   return codes;
 }
 
+// The codes are named once, in the task's vocabulary; the readers and the scorer raise every
+// one of them by name, and every list a person reads holds the same numbers.
 TEST(CheckCodes, EveryListHoldsTheCodesTheChecksRaise) {
-  std::set<int> raised;
+  const std::set<std::string> named = matchesIn("src/task/check_codes.h", R"((k\w+) = \d+;)");
+  const std::set<int> numbers = codesIn("src/task/check_codes.h", R"(k\w+ = (\d+);)");
+  EXPECT_EQ(named.size(), 33u);
+  EXPECT_EQ(numbers.size(), named.size()) << "a number named twice";
+  std::set<std::string> raised;
   for (const char* source :
        {"src/readers/task_file.cpp", "src/readers/submission_file.cpp", "src/scoring/score.cpp"}) {
-    const std::set<int> codes = codesIn(
-        source, R"((?:failCheck\(|\.(?:tooFew|notDigit|overflow|tooLarge|total|tooMany) = )(\d+))");
-    raised.insert(codes.begin(), codes.end());
+    const std::set<std::string> names = matchesIn(source, R"(code::(k\w+))");
+    raised.insert(names.begin(), names.end());
   }
-  EXPECT_EQ(raised.size(), 33u);
+  EXPECT_EQ(raised, named) << "a code no check raises";
   std::set<int> explained;
   for (const contest::CheckCode& code : contest::checkCodes()) {
     EXPECT_TRUE(explained.insert(code.code).second) << code.code;
     EXPECT_FALSE(code.english.empty() || code.slovene.empty()) << code.code;
   }
-  EXPECT_EQ(explained, raised) << "contest/check_codes.cpp";
-  EXPECT_EQ(codesIn("README.md", R"(\n\| (\d+) \| (?:task|submission) \|)"), raised) << "README.md";
-  EXPECT_EQ(codesIn("man/Pelvano.1", R"(\n\.B (\d{2,3})\n)"), raised) << "man/Pelvano.1";
-  const std::set<int> fuzzed = codesIn("fuzz/report_check.h", R"([{ ,](\d{2,3})[,}])");
-  EXPECT_EQ(fuzzed, raised) << "fuzz/report_check.h";
+  EXPECT_EQ(explained, numbers) << "contest/check_codes.cpp";
+  EXPECT_EQ(codesIn("README.md", R"(\n\| (\d+) \| (?:task|submission) \|)"), numbers)
+      << "README.md";
+  EXPECT_EQ(codesIn("man/Pelvano.1", R"(\n\.B (\d{2,3})\n)"), numbers) << "man/Pelvano.1";
 }
 
 }  // namespace
