@@ -4,6 +4,7 @@
 //
 //   #include <pelvano/pelvano.hpp>
 //   const pelvano::lib::Task task = pelvano::lib::Task::fromFile("input.txt");
+//   std::string report = pelvano::lib::evaluate(task, pelvano::lib::Input::file("output.txt"));
 //   pelvano::lib::Tracker tracker(task.at(1), labels);  // labels: h rows of w, row-major
 //   const pelvano::lib::Score after = tracker.flip(0, 4, 7);
 //
@@ -40,6 +41,24 @@ class CheckFailure : public std::runtime_error {
   std::int32_t code_;
 };
 
+// A file as the library takes it: its bytes (which the caller keeps while a call reads them),
+// or its path. A file that cannot be read reads as one without bytes, as in `Pelvano eval`.
+class Input {
+ public:
+  static Input bytes(std::string_view bytes) { return Input(bytes, {}, false); }
+  static Input file(std::string path) { return Input({}, std::move(path), true); }
+  bool isFile() const { return isFile_; }
+  std::string_view bytes() const { return bytes_; }
+  const std::string& path() const { return path_; }
+
+ private:
+  Input(std::string_view bytes, std::string path, bool isFile)
+      : bytes_(bytes), path_(std::move(path)), isFile_(isFile) {}
+  std::string_view bytes_;
+  std::string path_;
+  bool isFile_;
+};
+
 // One test case of the task.
 struct Case {
   std::int32_t number = 0;  // from 1, its place in the task
@@ -52,9 +71,10 @@ struct Case {
 // A task file read and checked; its cases are then only read, by any number of threads.
 class Task {
  public:
-  // Throws CheckFailure when the bytes fail a check of the task file.
+  // Throws CheckFailure when the file fails a check of the task file (one that cannot be
+  // read fails the first, as in `Pelvano eval`).
+  static Task read(const Input& file);
   static Task fromBytes(std::string_view bytes);
-  // The same for a file; one that cannot be read fails the first check, as in `Pelvano eval`.
   static Task fromFile(const std::string& path);
 
   const std::vector<Case>& cases() const;
@@ -69,13 +89,11 @@ class Task {
   std::shared_ptr<const State> state_;
 };
 
-// The report `Pelvano eval` writes for a submission, byte for byte (its lines end in LF): a
-// task read already, or a task's and a submission's bytes or paths (a task that fails a check
-// is the report's failure, as in `Pelvano eval`).
-std::string evaluate(const Task& task, std::string_view submission);
-std::string evaluateFile(const Task& task, const std::string& submissionPath);
-std::string evaluate(std::string_view task, std::string_view submission);
-std::string evaluateFiles(const std::string& taskPath, const std::string& submissionPath);
+// The report `Pelvano eval` writes for a submission, byte for byte (its lines end in LF):
+// against a task read already, or against a task file, which may fail a check (the report is
+// then that failure, as in `Pelvano eval`).
+std::string evaluate(const Task& task, const Input& submission);
+std::string evaluate(const Input& task, const Input& submission);
 
 // A grid's regions: how many, and the most populous one's population minus the least's.
 struct Score {

@@ -113,8 +113,9 @@ pelvano_status pelvano_task_case(const pelvano_task* task, int32_t number, pelva
 pelvano_status pelvano_evaluate(const pelvano_task* task, const char* submission, size_t size,
                                 char** report, size_t* report_size, pelvano_error* error) {
   return guarded(error, [&] {
-    giveReport(pelvano::lib::evaluate(task->task, {submission, submission ? size : 0}), report,
-               report_size);
+    giveReport(pelvano::lib::evaluate(
+                   task->task, pelvano::lib::Input::bytes({submission, submission ? size : 0})),
+               report, report_size);
   });
 }
 
@@ -122,19 +123,20 @@ pelvano_status pelvano_evaluate_bytes(const char* task, size_t task_size, const 
                                       size_t submission_size, char** report, size_t* report_size,
                                       pelvano_error* error) {
   return guarded(error, [&] {
-    giveReport(
-        pelvano::lib::evaluate(std::string_view(task, task ? task_size : 0),
-                               std::string_view(submission, submission ? submission_size : 0)),
-        report, report_size);
+    giveReport(pelvano::lib::evaluate(
+                   pelvano::lib::Input::bytes({task, task ? task_size : 0}),
+                   pelvano::lib::Input::bytes({submission, submission ? submission_size : 0})),
+               report, report_size);
   });
 }
 
 pelvano_status pelvano_evaluate_files(const char* task_path, const char* submission_path,
                                       char** report, size_t* report_size, pelvano_error* error) {
   return guarded(error, [&] {
-    giveReport(pelvano::lib::evaluateFiles(task_path ? task_path : "",
-                                           submission_path ? submission_path : ""),
-               report, report_size);
+    giveReport(
+        pelvano::lib::evaluate(pelvano::lib::Input::file(task_path ? task_path : ""),
+                               pelvano::lib::Input::file(submission_path ? submission_path : "")),
+        report, report_size);
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 
 #include "evaluation/evaluation.h"
 #include "platform/byte_source.h"
@@ -79,14 +80,37 @@ void checkGrid(const Case& testCase, std::span<const std::int32_t> labels) {
 
 }  // namespace
 
+namespace {
+
+// The source an input is read from.
+class InputSource {
+ public:
+  explicit InputSource(const Input& input) {
+    if (input.isFile())
+      file_.emplace(input.path());
+    else
+      memory_.emplace(input.bytes());
+  }
+  ByteSource& source() { return file_ ? static_cast<ByteSource&>(*file_) : *memory_; }
+
+ private:
+  std::optional<FileByteSource> file_;
+  std::optional<MemoryByteSource> memory_;
+};
+
+}  // namespace
+
+Task Task::read(const Input& file) {
+  InputSource input(file);
+  return Task(std::make_shared<const State>(readState(input.source())));
+}
+
 Task Task::fromBytes(std::string_view bytes) {
-  MemoryByteSource source(bytes);
-  return Task(std::make_shared<const State>(readState(source)));
+  return read(Input::bytes(bytes));
 }
 
 Task Task::fromFile(const std::string& path) {
-  FileByteSource source(path);
-  return Task(std::make_shared<const State>(readState(source)));
+  return read(Input::file(path));
 }
 
 const std::vector<Case>& Task::cases() const {
@@ -100,26 +124,15 @@ const Case& Task::at(std::int32_t number) const {
   return state_->cases[static_cast<std::size_t>(number - 1)];
 }
 
-std::string evaluate(const Task& task, std::string_view submission) {
-  MemoryByteSource source(submission);
-  return reportText(evaluateSubmission(task.state().reading, source));
+std::string evaluate(const Task& task, const Input& submission) {
+  InputSource input(submission);
+  return reportText(evaluateSubmission(task.state().reading, input.source()));
 }
 
-std::string evaluateFile(const Task& task, const std::string& submissionPath) {
-  FileByteSource source(submissionPath);
-  return reportText(evaluateSubmission(task.state().reading, source));
-}
-
-std::string evaluate(std::string_view task, std::string_view submission) {
-  MemoryByteSource taskSource(task);
-  MemoryByteSource submissionSource(submission);
-  return pelvano::evaluate(taskSource, submissionSource);
-}
-
-std::string evaluateFiles(const std::string& taskPath, const std::string& submissionPath) {
-  FileByteSource taskSource(taskPath);
-  FileByteSource submissionSource(submissionPath);
-  return pelvano::evaluate(taskSource, submissionSource);
+std::string evaluate(const Input& task, const Input& submission) {
+  InputSource taskInput(task);
+  InputSource submissionInput(submission);
+  return pelvano::evaluate(taskInput.source(), submissionInput.source());
 }
 
 Score score(const Case& testCase, std::span<const std::int32_t> labels) {

@@ -44,8 +44,8 @@ TEST(Library, ReportsScoresAndTrackersAreTheCoresOnGeneratedRuns) {
                                    RunEnding::kLetterInARow, RunEnding::kUnknownCase}) {
       const GeneratedRun run = generateRun(cases, round % 7, ending, random);
       const std::string expected = coreReport(taskText, run.text);
-      EXPECT_EQ(lib::evaluate(task, run.text), expected);
-      EXPECT_EQ(lib::evaluate(taskText, run.text), expected);
+      EXPECT_EQ(lib::evaluate(task, lib::Input::bytes(run.text)), expected);
+      EXPECT_EQ(lib::evaluate(lib::Input::bytes(taskText), lib::Input::bytes(run.text)), expected);
       for (const GeneratedBlock& block : run.blocks) {
         const lib::Case& testCase = task.at(block.caseNumber);
         const std::vector<std::int32_t> labels = flat(block.labels);
@@ -74,7 +74,9 @@ TEST(Library, ReportsAreTheCoresOnTheFuzzersCorpora) {
     const std::string_view task = std::string_view(input).substr(1, marker - 1);
     const std::string_view submission =
         marker == std::string::npos ? "" : std::string_view(input).substr(marker + 4);
-    EXPECT_EQ(lib::evaluate(task, submission), coreReport(task, submission)) << entry.path();
+    EXPECT_EQ(lib::evaluate(lib::Input::bytes(task), lib::Input::bytes(submission)),
+              coreReport(task, submission))
+        << entry.path();
     ++files;
   }
   EXPECT_GT(files, 10);
