@@ -4,6 +4,7 @@ import glob
 import os
 import random
 import subprocess
+import sys
 import tempfile
 
 import numpy
@@ -137,3 +138,16 @@ def test_bad_files_labels_and_cells_are_errors_never_scores():
     with pytest.raises(IndexError):
         tracker.population(99)
     assert not tracker.undo()
+
+
+def test_the_example_optimiser_writes_an_answer_pelvano_accepts():
+    example = os.path.join(SOURCE, 'examples/several-cases')
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, 'output.txt')
+        printed = subprocess.run(
+            [sys.executable, os.path.join(SOURCE, 'examples/optimiser/optimise.py'),
+             os.path.join(example, 'input.txt'), out, '0.5'],
+            check=True, capture_output=True, text=True).stdout
+        report = program_report(open(os.path.join(example, 'input.txt'), 'rb').read(),
+                                open(out, 'rb').read())
+    assert report.startswith(b'OK\n3\n') and printed.endswith(report.decode())
