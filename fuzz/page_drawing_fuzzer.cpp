@@ -19,12 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto language = (data[0] & 1) != 0 ? pelvano::pictures::Language::kSlovene
                                            : pelvano::pictures::Language::kEnglish;
   const std::int32_t limit = data[0] >> 1;
-  const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-  constexpr std::string_view kMarker = "\n%%\n";
-  const std::size_t marker = input.find(kMarker);
-  const std::string_view task = input.substr(0, marker);
-  const std::string_view submission =
-      marker == std::string_view::npos ? std::string_view() : input.substr(marker + kMarker.size());
+  const auto [task, submission] = pelvano::fuzzing::splitInput(data, size);
 
   pelvano::web::PageSession session;
   if (session.readTask(task, 0) != CallStatus::kDone) reportViolation("task", session.detail());

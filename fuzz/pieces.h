@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,21 @@ namespace pelvano::fuzzing {
 
 using test::evaluateInPieces;
 using test::kWhole;
+
+// A fuzzer's input after its choice byte: the task file, the marker "\n%%\n", and the
+// submission (none without the marker).
+struct TaskAndSubmission {
+  std::string_view task;
+  std::string_view submission;
+};
+inline TaskAndSubmission splitInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+  constexpr std::string_view kMarker = "\n%%\n";
+  const std::size_t marker = input.find(kMarker);
+  return {input.substr(0, marker), marker == std::string_view::npos
+                                       ? std::string_view()
+                                       : input.substr(marker + kMarker.size())};
+}
 
 // The first byte of a fuzzer's input chooses how the rest is handed over: whole, or in
 // pieces of 1 to 7 bytes, so that block boundaries fall everywhere.
