@@ -48,6 +48,9 @@ def page_times(driver, folder):
     wait_for(driver, 'return document.body.dataset.taskRead')
     shown, judging = [], []
     for run in range(runs):
+        # A contestant picks a file when the page has shown the last one: its pictures drawn
+        # and laid out, which takes the browser a while on large grids.
+        time.sleep(0.5)
         if run == 0:
             driver.find_element(By.ID, 'submission').send_keys(
                 os.path.join(folder, 'submission.txt'))

@@ -157,6 +157,9 @@ async function readTask(module, id, file) {
   heldTask = null;
   const {at, size} = await readIn(module, file);
   heldTask = {id, at, size};
+  // Room for a submission of about the task's size made now, while the contestant picks it:
+  // the module's memory then need not grow when it comes.
+  module._free(module._malloc(2 * size));
   const started = performance.now();
   call(module, module._pelvano_task(at, size, size));
   return (performance.now() - started) / 1000;
