@@ -54,6 +54,12 @@ std::vector<std::int32_t> cellsOf(const val& array) {
   return emscripten::convertJSArrayToNumberVector<std::int32_t>(array);
 }
 
+// Numbers as JavaScript holds them: an Int32Array of their own.
+val int32Array(const std::vector<std::int32_t>& numbers) {
+  return val::global("Int32Array")
+      .new_(emscripten::typed_memory_view(numbers.size(), numbers.data()));
+}
+
 val scoreOf(const Score& score) {
   val shown = val::object();
   shown.set("regions", score.regions);
@@ -67,10 +73,7 @@ val caseOf(const pelvano::lib::Case& testCase) {
   shown.set("width", testCase.width);
   shown.set("height", testCase.height);
   shown.set("d", testCase.d);
-  shown.set("populations",
-            val::global("Int32Array")
-                .new_(emscripten::typed_memory_view(testCase.populations.size(),
-                                                    testCase.populations.data())));
+  shown.set("populations", int32Array(testCase.populations));
   return shown;
 }
 
@@ -158,8 +161,8 @@ val tryFlips(std::uintptr_t tracker, const val& rows, const val& columns, const 
       spreads[i] = score.spread;
     }
     val pair = val::array();
-    pair.call<void>("push", val::global("Int32Array").new_(emscripten::typed_memory_view(regions.size(), regions.data())));
-    pair.call<void>("push", val::global("Int32Array").new_(emscripten::typed_memory_view(spreads.size(), spreads.data())));
+    pair.call<void>("push", int32Array(regions));
+    pair.call<void>("push", int32Array(spreads));
     return pair;
   });
 }
@@ -173,8 +176,7 @@ val trackerScore(std::uintptr_t tracker) {
 }
 
 val trackerLabels(std::uintptr_t tracker) {
-  const std::vector<std::int32_t> labels = trackerAt(tracker).labels();
-  return val::global("Int32Array").new_(emscripten::typed_memory_view(labels.size(), labels.data()));
+  return int32Array(trackerAt(tracker).labels());
 }
 
 val regionOf(std::uintptr_t tracker, std::int32_t row, std::int32_t column) {
