@@ -176,7 +176,8 @@ bool RegionTracker::undo() {
 void RegionTracker::keepHistoryBounded() {
   constexpr std::size_t kJournalLimit = std::size_t{1} << 22;
   if (flips_.size() <= 2 * kUndoFlips && journal_.size() <= kJournalLimit) return;
-  const std::size_t keep = std::min(kUndoFlips, flips_.size() - 1);
+  // The last flip stays whatever its size, so that it can be taken back.
+  const std::size_t keep = std::clamp<std::size_t>(flips_.size() / 2, 1, kUndoFlips);
   const std::size_t dropped = flips_[flips_.size() - keep];
   journal_.erase(journal_.begin(), journal_.begin() + static_cast<std::ptrdiff_t>(dropped));
   flips_.erase(flips_.begin(), flips_.end() - static_cast<std::ptrdiff_t>(keep));

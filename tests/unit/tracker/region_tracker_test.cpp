@@ -120,5 +120,30 @@ TEST(RegionTracker, EveryMoveAgreesWithAFreshSearchAndTheEvaluation) {
   EXPECT_EQ(moves, static_cast<long long>(kCases) * kMovesPerCase);
 }
 
+// A search that runs long keeps a bounded history: the last kUndoFlips flips at least can be
+// taken back, exactly, and no more.
+TEST(RegionTracker, KeepsTheLastFlipsForUndoAndForgetsOlderOnes) {
+  std::mt19937 random(36);
+  const Rows populations = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+  Rows labels(3, std::vector<int>(4, 0));
+  RegionTracker tracker(4, 3, flat(populations), flat(labels));
+  std::vector<std::vector<std::int32_t>> before;
+  const std::size_t flips = 2 * RegionTracker::kUndoFlips + 100;
+  for (std::size_t f = 0; f < flips; ++f) {
+    before.push_back(tracker.labels());
+    tracker.flip(static_cast<std::int32_t>(random() % 12), static_cast<std::int32_t>(random() % 3));
+  }
+  std::size_t undone = 0;
+  while (tracker.undo()) {
+    ++undone;
+    ASSERT_EQ(tracker.labels(), before[flips - undone]);
+  }
+  EXPECT_GE(undone, RegionTracker::kUndoFlips);
+  EXPECT_LT(undone, flips);
+  for (std::size_t cell = 0; cell < 12; ++cell)
+    labels[cell / 4][cell % 4] = tracker.labels()[cell];
+  expectSameRegions(tracker, populations, labels);
+}
+
 }  // namespace
 }  // namespace pelvano::test
