@@ -135,10 +135,7 @@ int runBatch(const BatchOptions& options, std::ostream& err) {
   inputs.add(options.task);
   inputs.add(options.reference);
   inputs.add(list);
-  if (const std::optional<std::string> input = inputs.inputAt(options.out)) {
-    err << CommandInputs::refusal(options.out, *input);
-    return kOutputOverInput;
-  }
+  if (inputs.refuse(options.out, err)) return kOutputOverInput;
   const TaskReading reading = loadTask(options.task, err);
   if (reading.outcome.kind != Outcome::Kind::kPassed) return kBatchFailed;
 
@@ -191,12 +188,7 @@ int runBatch(const BatchOptions& options, std::ostream& err) {
   }
   if (options.standings && !writeStandings(run, standings, err)) status = kBatchFailed;
   std::string failure = tables.commit();
-  if (const std::filesystem::path taken = run.firstTaken(
-          [&](const std::filesystem::path& place) { return inputs.inputAt(place).has_value(); });
-      !taken.empty()) {
-    err << CommandInputs::refusal(taken, *inputs.inputAt(taken));
-    return kOutputOverInput;
-  }
+  if (inputs.refuse(run, err)) return kOutputOverInput;
   if (failure.empty() && !run.commit()) failure = run.failure();
   if (!failure.empty()) {
     err << "pelvano-judge: " << failure << "\n";

@@ -35,10 +35,7 @@ int runDraw(const std::string& taskPath, const std::string& submissionPath, cons
   CommandInputs inputs;
   inputs.add(taskPath);
   inputs.add(submissionPath);
-  if (const std::optional<std::string> input = inputs.inputAt(out)) {
-    err << CommandInputs::refusal(out, *input);
-    return kOutputOverInput;
-  }
+  if (inputs.refuse(out, err)) return kOutputOverInput;
   const TaskReading reading = loadTask(taskPath, err);
   if (reading.outcome.kind != Outcome::Kind::kPassed) return kDrawFailed;
   OutputRun run(out);
@@ -80,12 +77,7 @@ int runDraw(const std::string& taskPath, const std::string& submissionPath, cons
       textOf(pathOf(submissionPath).filename()),
       contest::boundedReport(evaluation, contest::kJudgeMessageLimit), hints, entries, language);
   if (!writeFileOrTell(run.stage("index.html"), page, err)) status = kDrawFailed;
-  if (const fs::path taken =
-          run.firstTaken([&](const fs::path& place) { return inputs.inputAt(place).has_value(); });
-      !taken.empty()) {
-    err << CommandInputs::refusal(taken, *inputs.inputAt(taken));
-    return kOutputOverInput;
-  }
+  if (inputs.refuse(run, err)) return kOutputOverInput;
   if (!run.commit()) {
     err << "pelvano-judge: " << run.failure() << "\n";
     status = kDrawFailed;

@@ -40,10 +40,7 @@ int runBest(const BestOptions& options, std::ostream& out, std::ostream& err) {
   CommandInputs inputs;
   inputs.add(options.task);
   inputs.add(list);
-  if (const std::optional<std::string> input = inputs.inputAt(pathOf(options.out))) {
-    err << CommandInputs::refusal(pathOf(options.out), *input);
-    return kOutputOverInput;
-  }
+  if (inputs.refuse(pathOf(options.out), err)) return kOutputOverInput;
   const TaskReading reading = loadTask(options.task, err);
   if (reading.outcome.kind != Outcome::Kind::kPassed) return kBatchFailed;
   for (const std::string& warning : list.warnings)

@@ -27,4 +27,9 @@ std::string ReportFile::reason() const {
   return std::strerror(error_);
 }
 
+bool isSameExistingFile(const std::string& reportPath, const std::string& inputPath) {
+  const std::optional<FileIdentity> report = fileIdentity(reportPath);
+  return report && report == fileIdentity(inputPath);
+}
+
 }  // namespace pelvano

@@ -1,7 +1,10 @@
 // The report file: where it may be written, and writing it whole.
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,8 +31,18 @@ class ReportFile {
   int error_ = 0;
 };
 
-// True when `reportPath` names an existing file that is also `inputPath` (the same device
-// and inode, links followed): opening the report would destroy that input.
+// What tells one existing file from every other, links followed: its device (volume) and
+// its number there. Two paths name the same file when their identities are equal.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  friend auto operator<=>(const FileIdentity&, const FileIdentity&) = default;
+};
+// Nothing when the path names no file that can be looked at.
+std::optional<FileIdentity> fileIdentity(const std::string& path);
+
+// True when `reportPath` names an existing file that is also `inputPath`: opening the report
+// would destroy that input.
 bool isSameExistingFile(const std::string& reportPath, const std::string& inputPath);
 
 }  // namespace pelvano

@@ -14,13 +14,11 @@ bool ReportFile::open(const std::string& path) {
   return descriptor_ >= 0;
 }
 
-bool isSameExistingFile(const std::string& reportPath, const std::string& inputPath) {
-  struct stat report {};
-  struct stat input {};
-  if (::stat(reportPath.c_str(), &report) != 0 || ::stat(inputPath.c_str(), &input) != 0) {
-    return false;
-  }
-  return report.st_dev == input.st_dev && report.st_ino == input.st_ino;
+std::optional<FileIdentity> fileIdentity(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status.st_dev),
+                      static_cast<std::uint64_t>(status.st_ino)};
 }
 
 }  // namespace pelvano

@@ -37,13 +37,12 @@ bool identityOf(const std::string& path, BY_HANDLE_FILE_INFORMATION& information
 
 }  // namespace
 
-bool isSameExistingFile(const std::string& reportPath, const std::string& inputPath) {
-  BY_HANDLE_FILE_INFORMATION report{};
-  BY_HANDLE_FILE_INFORMATION input{};
-  if (!identityOf(reportPath, report) || !identityOf(inputPath, input)) return false;
-  return report.dwVolumeSerialNumber == input.dwVolumeSerialNumber &&
-         report.nFileIndexHigh == input.nFileIndexHigh &&
-         report.nFileIndexLow == input.nFileIndexLow;
+std::optional<FileIdentity> fileIdentity(const std::string& path) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!identityOf(path, information)) return std::nullopt;
+  return FileIdentity{
+      information.dwVolumeSerialNumber,
+      (std::uint64_t{information.nFileIndexHigh} << 32) | information.nFileIndexLow};
 }
 
 }  // namespace pelvano
