@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "evaluation/evaluation.h"
@@ -19,7 +18,6 @@ struct BlockPlace {
   std::int32_t caseNumber = 0;
   std::int64_t firstLine = 0;  // the line that names its case
   std::int32_t rows = 0;       // the case's h
-  std::int32_t rowsRead = 0;   // rows read whole before it ended
 };
 
 struct Hint {
@@ -27,10 +25,9 @@ struct Hint {
   std::string slovene;
 };
 
-// The hints for a submission's outcome, its bytes and, if it ended inside a block, that
-// block's place. None for a submission that passed.
-std::vector<Hint> failureHints(const Outcome& outcome, std::string_view submission,
-                               const std::optional<BlockPlace>& place);
+// The hints for a submission's outcome (the failure's own place says where its fault is) and,
+// if it ended inside a block, that block's place. None for a submission that passed.
+std::vector<Hint> failureHints(const Outcome& outcome, const std::optional<BlockPlace>& place);
 
 // Watches an evaluation for the place of the block it ended in (pass it as the observer).
 class BlockPlaceWatcher final : public BlockObserver {

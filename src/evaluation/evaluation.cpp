@@ -87,7 +87,6 @@ TaskReading readTask(ByteSource& source) {
 Evaluation evaluateSubmission(const Task& task, ByteSource& source, BlockObserver* observer) {
   Evaluation evaluation;
   Arrangement arrangement;
-  bool readingGrid = false;
   evaluation.outcome = guarded([&] {
     LineSource file(source);
     SubmissionReader reader(file, task.cases);
@@ -107,13 +106,9 @@ Evaluation evaluateSubmission(const Task& task, ByteSource& source, BlockObserve
       batched = 0;
     };
     while (const std::optional<BlockStart> start = reader.readBlockStart()) {
-      if (watcher != nullptr) [[unlikely]]
-        readingGrid = true;
       reader.readBlockGrid(*start, arrangement);
-      if (watcher != nullptr) [[unlikely]] {
-        readingGrid = false;
+      if (watcher != nullptr) [[unlikely]]
         watcher->blockRead(arrangement);
-      }
       const std::int32_t score = scoreArrangement(arrangement, finder);
       if (watcher != nullptr) [[unlikely]]
         watcher->blockScored(score);
@@ -122,7 +117,9 @@ Evaluation evaluateSubmission(const Task& task, ByteSource& source, BlockObserve
     }
     appendBatch();
   });
-  if (readingGrid && observer != nullptr) {
+  // A grid not read whole is the one the evaluation failed in: a grid read whole, or none bound
+  // yet, has all its rows read.
+  if (observer != nullptr && arrangement.rowsRead() < arrangement.h) {
     // The evaluation has failed already; an observer that fails too changes nothing of it.
     guarded([&] { observer->gridFailed(arrangement); });
   }

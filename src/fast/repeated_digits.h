@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fast/byte_kind.h"
 #include "fast/machine.h"
+#include "task/byte_kind.h"
 
 namespace pelvano {
 

@@ -69,8 +69,7 @@ int runDraw(const std::string& taskPath, const std::string& submissionPath, cons
     status = kDrawFailed;
   }
   std::vector<std::string> hints;
-  for (const contest::Hint& hint :
-       contest::failureHints(evaluation.outcome, bytes.bytes, watcher.place())) {
+  for (const contest::Hint& hint : contest::failureHints(evaluation.outcome, watcher.place())) {
     hints.push_back(language == pictures::Language::kSlovene ? hint.slovene : hint.english);
   }
   const std::string page = pictures::indexPage(

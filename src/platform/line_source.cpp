@@ -24,8 +24,39 @@ void LineSource::endChunk(std::size_t count) {
   std::memset(end + 1, 0, kReadAhead - 1);
 }
 
+namespace {
+
+// The last line feed in [begin, end), or null: eight bytes at a time, as a chunk of one long
+// line is searched whole.
+const char* lastLineFeed(const char* begin, const char* end) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  while (end - begin >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, end - 8, sizeof word);
+    const std::uint64_t x = word ^ (kOnes * '\n');
+    if (((x - kOnes) & ~x & (kOnes << 7)) != 0) break;  // a line feed among them
+    end -= 8;
+  }
+  while (end != begin) {
+    if (*--end == '\n') return end;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::int64_t LineSource::columnOf(const char* at) const {
+  const char* const begin = buffer_.get();
+  const char* const lineFeed = lastLineFeed(begin, at);
+  if (lineFeed != nullptr) return at - lineFeed;
+  return chunkOffset_ + (at - begin) - lineStartOffset_ + 1;
+}
+
 const char* LineSource::nextChunk() {
   char* const begin = buffer_.get();
+  const char* const lineFeed = lastLineFeed(begin, end_);
+  if (lineFeed != nullptr) lineStartOffset_ = chunkOffset_ + (lineFeed + 1 - begin);
+  chunkOffset_ += end_ - begin;
   // An empty chunk stays in place until the read succeeds, so a throwing read leaves the
   // source consistent.
   position_ = end_ = begin;

@@ -1,6 +1,7 @@
 // Reads an input file line by line, in large chunks.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -86,6 +87,13 @@ class LineSource {
   bool atChunkEnd(const char* p) const { return p == end_; }
   const char* chunkEnd() const { return end_; }
 
+  // For a message's place: the column, from 1, of the byte at `at` (in the current chunk, up
+  // to its end) in its line, and up to `most` bytes from there, as far as the chunk goes.
+  std::int64_t columnOf(const char* at) const;
+  std::string_view bytesAt(const char* at, std::size_t most) const {
+    return std::string_view(at, std::min(most, static_cast<std::size_t>(end_ - at)));
+  }
+
  private:
   // Reads the next chunk and returns its first byte. At the end of the input that is the
   // sentinel of an empty chunk.
@@ -103,6 +111,10 @@ class LineSource {
   const char* position_;
   const char* end_;
   bool exhausted_ = false;  // the source said it has no more bytes; it is not asked again
+  // Where the current chunk starts in the input, and where the line that runs into it began
+  // (set as each chunk is left, so that a column is found however long its line).
+  std::int64_t chunkOffset_ = 0;
+  std::int64_t lineStartOffset_ = 0;
 };
 
 }  // namespace pelvano

@@ -1,7 +1,7 @@
 #include "readers/block_line.h"
 
-#include "fast/byte_kind.h"
 #include "readers/leading_integer.h"
+#include "task/byte_kind.h"
 
 namespace pelvano {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "fast/plain_line.h"
 #include "platform/line_source.h"
+#include "readers/row_scanner.h"
 
 namespace pelvano {
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "fast/byte_kind.h"
+#include "task/byte_kind.h"
 
 namespace pelvano {
 namespace {

@@ -1,4 +1,6 @@
-// Scans one grid row, exactly w non-negative decimal numbers, straight out of a line source.
+// The full reading of a grid row, exactly w non-negative decimal numbers, straight out of a
+// line source, byte by byte where it must be: what every faster reading of a row falls back on
+// (see grid_rows.h, which tries them in turn), and the one that finds each fault and its place.
 #pragma once
 
 #include <algorithm>
@@ -8,14 +10,14 @@
 #include <cstring>
 #include <limits>
 
-#include "fast/byte_kind.h"
 #include "fast/eight_digits.h"
-#include "fast/label_runs.h"
 #include "fast/machine.h"
-#include "fast/one_digit_row.h"
+#include "fast/plain_line.h"
 #include "fast/plain_numbers.h"
 #include "fast/repeated_digits.h"
 #include "platform/line_source.h"
+#include "task/byte_kind.h"
+#include "task/check_failure.h"
 #include "task/limits.h"
 #include "task/row_failure.h"
 
@@ -33,8 +35,8 @@ struct RowProfile {
   RowRules rules;
   // Whether a number often stands again right after itself (no total): RepeatedDigits.
   bool repeatsOften;
-  // Whether numbers of one digit are common (no total): a row of them is looked for first,
-  // and each number is tried as one digit before the word-wide read.
+  // Whether numbers of one digit are common (no total): each number is tried as one digit
+  // before the word-wide read.
   bool oneDigitOften;
 };
 
@@ -42,11 +44,10 @@ struct RowProfile {
 inline constexpr RowProfile kPopulationRows{{kMaxPopulation, true}, false, false};
 // Labels: a long row's labels come in runs, which are taken whole when a label stands again (in
 // a short row the runs are short, and looking for them costs more than it saves); and labels
-// name regions, which are few in most grids, so many are of one digit, and the rows of a grid
-// with fewer than eleven regions are often one-digit labels only.
+// name regions, which are few in most grids, so many are of one digit. Which rows are long,
+// grid_rows.h says.
 inline constexpr RowProfile kLongLabelRows{{kMaxLabel, false}, true, true};
 inline constexpr RowProfile kShortLabelRows{{kMaxLabel, false}, false, true};
-inline constexpr std::int32_t kLongRow = 16;
 
 namespace row_scanning {
 
@@ -75,9 +76,9 @@ inline void skipToNumber(LineSource& source, const char*& p, std::int32_t j, boo
     if (kind == ByteKind::kBlank) {
       ++p;
     } else if (kind == ByteKind::kOther) {
-      fail(RowFailure::kNotDigit, byteCode(*p));
+      fail(RowFailure::kNotDigit, byteCode(*p), p);
     } else if (!source.continuesAfter(p)) {
-      fail(RowFailure::kTooFew, j);
+      fail(RowFailure::kTooFew, j, p);
     }
   }
 }
@@ -109,7 +110,7 @@ DigitRun readLongDigits(LineSource& source, const char*& p, std::int32_t positio
     if (nonDigits == 0) {
       value = value * kPowersOfTen[8] + eightDigitsValue(digits);
       p += 8;
-      if (value > kInt32Max) fail(RowFailure::kOverflow, position);
+      if (value > kInt32Max) fail(RowFailure::kOverflow, position, nullptr);
       continue;
     }
     const int bit = std::countr_zero(nonDigits);
@@ -117,7 +118,8 @@ DigitRun readLongDigits(LineSource& source, const char*& p, std::int32_t positio
     p += bit >> 3;
     const auto next = static_cast<char>(word >> (bit - 7));
     if (next == '\n') {
-      if (value > kInt32Max) fail(RowFailure::kOverflow, position);  // settled: read no further
+      if (value > kInt32Max)
+        fail(RowFailure::kOverflow, position, nullptr);  // settled: read no further
       if (source.continuesAfter(p)) {
         crossedChunk = true;
         continue;
@@ -166,8 +168,6 @@ static_assert(LineSource::kReadAhead >= 16,
               "the digits compared at the sentinel stay inside the line source's buffer");
 static_assert(LineSource::kReadAhead >= kBlankRunWindow,
               "a run of blanks counted at the sentinel stays inside the line source's buffer");
-static_assert(LineSource::kReadAhead >= kOneDigitRowWindow,
-              "one-digit numbers looked for at the sentinel stay inside the line source's buffer");
 
 // After the last number only white space may stand before the line's end, which is consumed.
 template <class FailureHandler>
@@ -182,13 +182,25 @@ inline void finishRow(LineSource& source, const char*& p, std::int32_t width,
       if (!source.atChunkEnd(p)) ++p;
       return;
     } else {
-      fail(RowFailure::kTooMany, width);
+      fail(RowFailure::kTooMany, width, p);
     }
   }
 }
 
-// The full reading of a row from number j on, `p` at where number j + 1 may start (see
-// scanRow).
+}  // namespace row_scanning
+
+// Reads the rest of one line from `source` as a row of `width` (at least 1) numbers into
+// `out`: numbers j + 1 to width, `p` at the first byte after the j numbers already taken (0
+// at the line's start), in the current chunk. On a fault, calls `fail(kind, argument, at)`,
+// which must not return: `at` is the byte the fault names (the byte that is not a digit, the
+// line's end where numbers are missing, the first byte of a number too many), or null where it
+// names a number by its position instead (too large, or the total past its bound); nothing
+// after the byte that settles the fault is read. On success the line, its LF included, is
+// consumed. With `profile.rules.keepsTotal`, `runningTotal` grows by every number and is
+// tested after each one.
+//
+// The chunk's '\n' sentinel ends a run of digits or white space like any other byte; only
+// then is it told apart from a real line feed.
 template <RowProfile profile, class FailureHandler>
 inline void scanRowFrom(LineSource& source, const char* p, std::int32_t j, std::int32_t* out,
                         std::int32_t width, std::int64_t& runningTotal, FailureHandler& fail) {
@@ -197,7 +209,7 @@ inline void scanRowFrom(LineSource& source, const char* p, std::int32_t j, std::
   RepeatedDigits last;
   bool irregular = false;  // whether the row has shown separators other than one blank
   for (; j < width; ++j) {
-    skipToNumber(source, p, j, irregular, fail);
+    row_scanning::skipToNumber(source, p, j, irregular, fail);
     if (profile.repeatsOften) {
       const std::int32_t taken = last.takeRepeats(p, out + j, width - j, source.chunkEnd());
       if (taken > 0) {
@@ -206,18 +218,19 @@ inline void scanRowFrom(LineSource& source, const char* p, std::int32_t j, std::
       }
     }
     const char* const start = p;
-    const auto [value, next, crossedChunk] = profile.oneDigitOften
-                                                 ? readShortDigits(source, p, j + 1, fail)
-                                                 : readDigits(source, p, j + 1, fail);
+    const auto [value, next, crossedChunk] =
+        profile.oneDigitOften ? row_scanning::readShortDigits(source, p, j + 1, fail)
+                              : row_scanning::readDigits(source, p, j + 1, fail);
     // The byte after the digits is judged before the value's size: a stray byte ends the
     // number and is the fault. Then the separator: one blank, as most rows have it, is taken at
     // once; on a row that has shown other separators, the blanks and tabs are counted at once
     // instead, however many, as a test of their count would be mispredicted once a number.
     // Other white space and the line's end are left for what follows.
     if (value > limit) {
-      if (value > kInt32Max) fail(RowFailure::kOverflow, j + 1);
-      if (kindOf(next) == ByteKind::kOther) fail(RowFailure::kNotDigit, byteCode(next));
-      fail(RowFailure::kTooLarge, j + 1);
+      if (value > row_scanning::kInt32Max) fail(RowFailure::kOverflow, j + 1, nullptr);
+      if (kindOf(next) == ByteKind::kOther)
+        fail(RowFailure::kNotDigit, row_scanning::byteCode(next), p);
+      fail(RowFailure::kTooLarge, j + 1, nullptr);
     }
     if (profile.repeatsOften) {
       // Digits that began in an earlier chunk are no longer in the buffer to compare with.
@@ -227,20 +240,21 @@ inline void scanRowFrom(LineSource& source, const char* p, std::int32_t j, std::
       if (next == ' ') {
         ++p;
       } else if (kindOf(next) == ByteKind::kOther) {
-        fail(RowFailure::kNotDigit, byteCode(next));
+        fail(RowFailure::kNotDigit, row_scanning::byteCode(next), p);
       }
     } else {
-      if (kindOf(next) == ByteKind::kOther) fail(RowFailure::kNotDigit, byteCode(next));
+      if (kindOf(next) == ByteKind::kOther)
+        fail(RowFailure::kNotDigit, row_scanning::byteCode(next), p);
       p += leadingSpacesAndTabs(p);
     }
     out[j] = static_cast<std::int32_t>(value);
     if (profile.rules.keepsTotal) {
       total += static_cast<std::int64_t>(value);
-      if (total > kMaxTotalPopulation) fail(RowFailure::kTotal, j + 1);
+      if (total > kMaxTotalPopulation) fail(RowFailure::kTotal, j + 1, nullptr);
     }
   }
   runningTotal = total;
-  finishRow(source, p, width, fail);
+  row_scanning::finishRow(source, p, width, fail);
   source.setPosition(p);
 }
 
@@ -253,109 +267,24 @@ template <RowProfile profile, class FailureHandler>
   scanRowFrom<profile>(source, p, j, out, width, runningTotal, fail);
 }
 
-}  // namespace row_scanning
-
-// Reads one line from `source` as a row of `width` (at least 1) numbers into `out`. The line
-// must exist (the caller tests atEnd first). On a fault, calls `fail(kind, argument)`, which
-// must not return; nothing after the byte that settles the fault is read. On success the line,
-// its LF included, is consumed. With `profile.rules.keepsTotal`, `runningTotal` grows by every
-// number and is tested after each one. With `profile.oneDigitOften`, `out` has room for
-// kOneDigitRowOverrun numbers more, which may be overwritten.
-//
-// The chunk's '\n' sentinel ends a run of digits or white space like any other byte; only
-// then is it told apart from a real line feed.
-template <RowProfile profile, class FailureHandler>
-inline void scanRow(LineSource& source, std::int32_t* out, std::int32_t width,
-                    std::int64_t& runningTotal, FailureHandler&& fail) {
-  static_assert(!(profile.rules.keepsTotal && profile.repeatsOften),
-                "repeats are taken without a total");
-  static_assert(!(profile.rules.keepsTotal && profile.oneDigitOften),
-                "one-digit numbers are taken without a total");
-  const char* p = source.position();
-  if constexpr (profile.oneDigitOften) {
-    const std::int32_t taken = takeOneDigitRow(p, out, width, source.chunkEnd());
-    if (taken == width) {
-      source.setPosition(p);
-      return;
-    }
-    row_scanning::scanRowFromOutOfLine<profile>(source, p, taken, out, width, runningTotal, fail);
-  } else {
-    row_scanning::scanRowFrom<profile>(source, p, 0, out, width, runningTotal, fail);
-  }
-}
-
-// As scanRow<kLongLabelRows>, with the labels' runs taken a run at a time (takeLabelRuns) where
-// they are written plainly; the rest of the row, from the first label otherwise written, is
-// read in full. `plainRows` says whether to look for runs, as scanLongPopulationRow's does.
-template <class FailureHandler>
-inline void scanLongLabelRow(LineSource& source, std::int32_t* out, std::int32_t width,
-                             std::int64_t& runningTotal, bool& plainRows, FailureHandler&& fail) {
-  constexpr RowProfile profile = kLongLabelRows;
-  const char* p = source.position();
-  std::int32_t taken = takeOneDigitRow(p, out, width, source.chunkEnd());
-  if (taken == width) {
-    source.setPosition(p);
-    return;
-  }
-  if (plainRows) {
-    static_assert(kOneDigitRowOverrun >= 3, "runs may write three numbers past the row");
-    const PlainNumbers runs = takeLabelRuns(p, out + taken, width - taken, source.chunkEnd());
-    plainRows =
-        runs.taken >= (width - taken) / 2 || source.chunkEnd() - runs.next < plain_window::kWindow;
-    taken += runs.taken;
-    p = runs.next;
-  }
-  row_scanning::scanRowFromOutOfLine<profile>(source, p, taken, out, width, runningTotal, fail);
-}
-
-// Whether `count` populations taken as plainly written (each of at most 7 digits, at most
-// kMaxSide of them) keep the rules: each at most the limit, and the running total within its
-// bound after all of them; then `runningTotal` grows by them. Checked on all at once, in a
-// loop the compiler makes a vector one; a fault is left for the full reading to find.
-inline bool plainPopulationsKeepRules(const std::int32_t* numbers, std::int32_t count,
-                                      std::int64_t& runningTotal) {
-  // Numbers of at most 7 digits in a row of at most kMaxSide sum to less than 2^32.
-  static_assert(std::uint64_t{kMaxSide} * (kPowersOfTen[7] - 1) <=
-                std::numeric_limits<std::uint32_t>::max());
-  // A number within the limit, less the limit and one, is negative: all are within when the
-  // difference's sign stays set through them all. (One operation a number, or a vector of
-  // them, where a running maximum takes two, or four.)
-  std::int32_t within = -1;
-  std::uint32_t sum = 0;
-  for (std::int32_t j = 0; j < count; ++j) {
-    within &= numbers[j] - (kPopulationRows.rules.limit + 1);
-    sum += static_cast<std::uint32_t>(numbers[j]);
-  }
-  if (within >= 0 || runningTotal + sum > kMaxTotalPopulation) {
-    return false;
-  }
-  runningTotal += sum;
+// The commonest header line (a few short numbers, plainly written) read where it stands:
+// whether the line at the file's position is `count` such numbers (takePlainLine); then they
+// are in `values` and the line is consumed, otherwise nothing is.
+inline bool readPlainNumbers(LineSource& file, std::int32_t* values, int count) {
+  const char* p = file.position();
+  if (!takePlainLine(p, values, count) || file.atChunkEnd(p - 1)) return false;
+  file.setPosition(p);
   return true;
 }
 
-// As scanRow<kPopulationRows>, for a row of 16 or more numbers. Numbers written plainly
-// (takePlainNumbers) are taken at once and checked together: the first that breaks a rule is
-// then found by the full reading, from the row's start, with its message. `plainRows` says
-// whether to look for them: it starts true for a grid, and turns false at a row where fewer
-// than half were so written before the chunk's end, as in a file laid out with runs of blanks
-// or tabs, where looking again would cost more than it saves.
-template <class FailureHandler>
-inline void scanLongPopulationRow(LineSource& source, std::int32_t* out, std::int32_t width,
-                                  std::int64_t& runningTotal, bool& plainRows,
-                                  FailureHandler&& fail) {
-  constexpr RowProfile profile = kPopulationRows;
-  const char* p = source.position();
-  std::int32_t taken = 0;
-  if (plainRows) {
-    const PlainNumbers plain = takePlainNumbers(p, out, width, source.chunkEnd());
-    // A row cut short by the chunk's end says nothing of the layout.
-    plainRows = plain.taken >= width / 2 || source.chunkEnd() - plain.next < plain_window::kWindow;
-    if (plainPopulationsKeepRules(out, plain.taken, runningTotal)) {
-      taken = plain.taken;
-      p = plain.next;
-    }
-  }
-  row_scanning::scanRowFrom<profile>(source, p, taken, out, width, runningTotal, fail);
+// The place in its line of a row's fault at `at` (see scanRowFrom): its column and bytes, or
+// nothing where `at` is null. The line is the reader's to fill in.
+inline FailurePlace rowFailurePlace(const LineSource& file, const char* at) {
+  if (at == nullptr) return {};
+  return {0, file.columnOf(at), -1, std::string(file.bytesAt(at, kPlaceBytes))};
 }
+
+static_assert(LineSource::kReadAhead >= sizeof(std::uint64_t),
+              "a plain line's word loaded at the sentinel stays inside the line source's buffer");
 
 }  // namespace pelvano

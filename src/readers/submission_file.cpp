@@ -4,10 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "fast/one_digit_grid.h"
 #include "readers/block_line.h"
+#include "readers/grid_rows.h"
 #include "readers/leading_integer.h"
-#include "readers/row_scanner.h"
 #include "task/check_codes.h"
 #include "task/limits.h"
 #include "task/row_failure.h"
@@ -22,46 +21,18 @@ constexpr RowCheckCodes kLabelRowCodes{.tooFew = code::kTooFewLabels,
                                        .overflow = code::kLabelOverflow,
                                        .tooLarge = code::kLabelTooLarge,
                                        .total = 0,
-                                       .tooMany = code::kTooManyLabels};
+                                       .tooMany = code::kTooManyLabels,
+                                       .noRow = code::kNoLabelRow};
 
-[[noreturn]] void failLabelRow(RowFailure failure, std::int32_t argument, LineCounter line,
-                               std::int32_t row) {
+// Fails grid row `row`, which stands on line `line`, at `place` in it.
+[[noreturn]] void failLabelRow(RowFailure failure, std::int32_t argument, std::int32_t row,
+                               LineCounter line, FailurePlace place) {
   const std::int32_t code = codeOf(kLabelRowCodes, failure);
-  const std::string place =
+  place.line = line;
+  if (failure == RowFailure::kNoRow) failCheck(code, rowFailureWords(failure, line), place);
+  const std::string words =
       failure == RowFailure::kOverflow ? gridRowPlace(row) : "v " + decimal(line) + ". vrstici je ";
-  failCheck(code, place + rowFailureWords(failure, argument));
-}
-
-// The grid's rows, each read as `profile` says; `rowsRead` counts those read whole.
-template <RowProfile profile>
-void readLabelRows(LineSource& file, LineCounter& nextLine, const LabelGrid& grid,
-                   Arrangement& arrangement) {
-  const std::int32_t w = grid.width();
-  std::int64_t unusedTotal = 0;
-  std::int32_t y = 1;
-  const auto fail = [&](RowFailure failure, std::int32_t argument) {
-    failLabelRow(failure, argument, nextLine, y);
-  };
-  bool plainRows = true;
-  for (std::int32_t* row = grid.row(0); y <= grid.height(); ++y, row += grid.stride()) {
-    if (file.atEnd())
-      failCheck(code::kNoLabelRow, "manjka " + decimal(nextLine) + ". vrstica mreze");
-    if constexpr (profile.repeatsOften) {
-      scanLongLabelRow(file, row, w, unusedTotal, plainRows, fail);
-    } else {
-      scanRow<profile>(file, row, w, unusedTotal, fail);
-    }
-    row[w] = kRowEnd;
-    ++nextLine;
-    arrangement.setRowsRead(y);
-  }
-}
-
-// The rows of 16 or more labels, kept out of line: a block's loop keeps its registers for the
-// short rows of small cases, which come many to a submission.
-[[gnu::noinline]] void readLongLabelRows(LineSource& file, LineCounter& nextLine,
-                                         const LabelGrid& grid, Arrangement& arrangement) {
-  readLabelRows<kLongLabelRows>(file, nextLine, grid, arrangement);
+  failCheck(code, words + rowFailureWords(failure, argument), std::move(place));
 }
 
 }  // namespace
@@ -70,25 +41,35 @@ std::string SubmissionReader::readContestant() {
   // Only a line of exactly six bytes is looked at further, so no more is kept.
   const std::optional<std::size_t> length =
       file_.readLineHead(text_, static_cast<std::size_t>(kContestantLength) + 1);
-  if (!length) failCheck(code::kNoContestantLine, "manjka stevilka tekmovalca");
+  if (!length) failCheck(code::kNoContestantLine, "manjka stevilka tekmovalca", {1, 0, 0});
+  // The line's place: its length and the bytes it starts with.
+  const auto place = [&] {
+    return FailurePlace{1, 1, static_cast<std::int64_t>(*length), text_.substr(0, kPlaceBytes)};
+  };
   if (*length != static_cast<std::size_t>(kContestantLength)) {
     failCheck(code::kContestantNotSixBytes,
-              "stevilka tekmovalca bi morala imeti " + decimal(kContestantLength) + " stevk");
+              "stevilka tekmovalca bi morala imeti " + decimal(kContestantLength) + " stevk",
+              place());
   }
   if (!parseLeadingInteger(text_)) {
+    FailurePlace at = place();
     failCheck(
         code::kContestantNotNumber,
-        quotedAfter("v prvi vrstici bi morala biti stevilka tekmovalca, ne pa ", std::move(text_)));
+        quotedAfter("v prvi vrstici bi morala biti stevilka tekmovalca, ne pa ", std::move(text_)),
+        std::move(at));
   }
   return text_;
 }
 
 void SubmissionReader::readTaskName() {
-  if (!file_.readLine(text_)) failCheck(code::kNoSubmissionTaskName, "manjka druga vrstica");
+  if (!file_.readLine(text_)) failCheck(code::kNoSubmissionTaskName, "manjka druga vrstica", {2});
   if (text_ != kTaskName) {
-    failCheck(code::kWrongSubmissionTaskName, quotedAfter("v drugi vrstici bi moral biti niz \"" +
-                                                              std::string(kTaskName) + "\", ne pa ",
-                                                          std::move(text_)));
+    FailurePlace place = placeWhereDiffers(2, text_, kTaskName);
+    failCheck(
+        code::kWrongSubmissionTaskName,
+        quotedAfter("v drugi vrstici bi moral biti niz \"" + std::string(kTaskName) + "\", ne pa ",
+                    std::move(text_)),
+        std::move(place));
   }
 }
 
@@ -113,31 +94,24 @@ void SubmissionReader::failInvalidCaseNumber(LineCounter line, std::int32_t numb
 }
 
 void SubmissionReader::readBlockGrid(const BlockStart& start, Arrangement& arrangement) {
-  arrangement.firstLine = nextLine_ - 1;  // the block's line, read last
   readArrangement(file_, nextLine_, start.caseNumber, *start.testCase, arrangement);
 }
 
 void readArrangement(LineSource& file, LineCounter& nextLine, std::int32_t number,
                      const TestCase& boundCase, Arrangement& arrangement) {
-  // A row's scanner may write a little past the row's end, and so past the last row's border.
-  arrangement.bind(number, boundCase, kOneDigitRowOverrun);
-  const LabelGrid grid = arrangement.labels();
-  const std::int32_t w = grid.width();
-  const std::int32_t h = grid.height();
-  // A small grid of one-digit labels, as small cases with few regions are answered, is taken
-  // whole; any other is read row by row.
-  const char* p = file.position();
-  if (takeOneDigitGrid(p, grid.row(0), grid.stride(), w, h, kRowEnd, file.chunkEnd())) {
-    file.setPosition(p);
-    nextLine += h;
-    arrangement.setRowsRead(h);
-    return;
-  }
-  if (w >= kLongRow) {
-    readLongLabelRows(file, nextLine, grid, arrangement);
-  } else {
-    readLabelRows<kShortLabelRows>(file, nextLine, grid, arrangement);
-  }
+  // A row's readings may write a little past the row's end, and so past the last row's border.
+  arrangement.bind(number, boundCase, kLabelRowsOverrun);
+  arrangement.firstLine = nextLine - 1;  // the block's line, read last
+  // Row y stands on the line y after the block's line.
+  readLabelRows(file, arrangement.labels(),
+                [&arrangement](RowFailure failure, std::int32_t argument, std::int32_t row,
+                               FailurePlace place) {
+                  arrangement.setRowsRead(row - 1);
+                  failLabelRow(failure, argument, row, arrangement.firstLine + row,
+                               std::move(place));
+                });
+  nextLine += arrangement.h;
+  arrangement.setRowsRead(arrangement.h);
 }
 
 }  // namespace pelvano

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "fast/plain_line.h"
 #include "platform/line_source.h"
+#include "readers/row_scanner.h"
 #include "task/arrangement.h"
 #include "task/check_failure.h"
 #include "task/test_case.h"
@@ -68,8 +68,8 @@ class SubmissionReader {
 };
 
 // Binds `arrangement` to `boundCase`, numbered `number` in the block line, and reads its h
-// label rows. `nextLine` is the number of the next line to be read and advances past each
-// row.
+// label rows. `nextLine` is the number of the next line to be read, the first row's, and
+// advances past the rows.
 void readArrangement(LineSource& file, LineCounter& nextLine, std::int32_t number,
                      const TestCase& boundCase, Arrangement& arrangement);
 

@@ -7,9 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "fast/plain_line.h"
+#include "readers/grid_rows.h"
 #include "readers/leading_integer.h"
-#include "readers/row_scanner.h"
 #include "task/check_codes.h"
 #include "task/limits.h"
 #include "task/row_failure.h"
@@ -27,11 +26,15 @@ std::string ownedLine(std::string_view line, std::string& storage) {
 
 void readNameLine(LineSource& file) {
   std::string name;
-  if (!file.readLine(name)) failCheck(code::kNoTaskNameLine, "manjka prva vrstica z imenom naloge");
+  if (!file.readLine(name))
+    failCheck(code::kNoTaskNameLine, "manjka prva vrstica z imenom naloge", {1});
   if (name != kTaskName) {
-    failCheck(code::kWrongTaskName, quotedAfter("v prvi vrstici bi moral biti niz \"" +
-                                                    std::string(kTaskName) + "\", ne pa ",
-                                                std::move(name)));
+    FailurePlace place = placeWhereDiffers(1, name, kTaskName);
+    failCheck(
+        code::kWrongTaskName,
+        quotedAfter("v prvi vrstici bi moral biti niz \"" + std::string(kTaskName) + "\", ne pa ",
+                    std::move(name)),
+        std::move(place));
   }
 }
 
@@ -106,70 +109,16 @@ constexpr RowCheckCodes kPopulationRowCodes{.tooFew = code::kTooFewPopulations,
                                             .overflow = code::kPopulationOverflow,
                                             .tooLarge = code::kPopulationTooLarge,
                                             .total = code::kTotalTooLarge,
-                                            .tooMany = code::kTooManyPopulations};
+                                            .tooMany = code::kTooManyPopulations,
+                                            .noRow = code::kNoPopulationRow};
 
-[[noreturn]] void failPopulationRow(RowFailure failure, std::int32_t argument, std::int32_t row) {
-  failCheck(codeOf(kPopulationRowCodes, failure),
-            gridRowPlace(row) + rowFailureWords(failure, argument));
-}
-
-// Whether the short row at the file's position is written plainly (readPlainNumbers) and keeps
-// the rules; then it is stored in `row` and consumed, and `total` grows by it. Otherwise the
-// position stays, for the full reading to find what it finds.
-bool takePlainPopulationRow(LineSource& file, std::int32_t* row, std::int32_t width,
-                            std::int64_t& total) {
-  const char* const start = file.position();
-  if (!readPlainNumbers(file, row, width)) return false;
-  if (!plainPopulationsKeepRules(row, width, total)) {
-    file.setPosition(start);  // the line lay inside the chunk: its bytes are still there
-    return false;
-  }
-  return true;
-}
-
-// The grid's rows from row `y` on, with the case's running total so far. Kept out of line, so
-// that the scanning loop has the registers to itself.
-[[gnu::noinline]] void readPopulationRows(LineSource& file, const PopulationGrid& populations,
-                                          LineCounter& lastLineRead, std::int32_t y,
-                                          std::int64_t total) {
-  for (; y <= populations.height(); ++y) {
-    ++lastLineRead;
-    if (file.atEnd()) failCheck(code::kNoPopulationRow, "manjka " + decimal(y) + ". vrstica mreze");
-    scanRow<kPopulationRows>(file, populations.row(y - 1), populations.width(), total,
-                             [&](RowFailure failure, std::int32_t argument) {
-                               failPopulationRow(failure, argument, y);
-                             });
-  }
-}
-
-// The grid's h rows of under 16 numbers: taken whole while they are written plainly, as most
-// are, and read in full from the first that is not.
-void readShortPopulationRows(LineSource& file, const PopulationGrid& populations,
-                             LineCounter& lastLineRead) {
-  std::int64_t total = 0;
-  for (std::int32_t y = 1; y <= populations.height(); ++y) {
-    if (!takePlainPopulationRow(file, populations.row(y - 1), populations.width(), total)) {
-      readPopulationRows(file, populations, lastLineRead, y, total);
-      return;
-    }
-    ++lastLineRead;
-  }
-}
-
-// The same for rows of 16 or more numbers, which are looked at first for numbers written
-// plainly.
-[[gnu::noinline]] void readLongPopulationRows(LineSource& file, const PopulationGrid& populations,
-                                              LineCounter& lastLineRead) {
-  std::int64_t total = 0;
-  bool plainRows = true;
-  for (std::int32_t y = 1; y <= populations.height(); ++y) {
-    ++lastLineRead;
-    if (file.atEnd()) failCheck(code::kNoPopulationRow, "manjka " + decimal(y) + ". vrstica mreze");
-    scanLongPopulationRow(file, populations.row(y - 1), populations.width(), total, plainRows,
-                          [&](RowFailure failure, std::int32_t argument) {
-                            failPopulationRow(failure, argument, y);
-                          });
-  }
+// Fails grid row `row`, which stands on line `line`, at `place` in it.
+[[noreturn]] void failPopulationRow(RowFailure failure, std::int32_t argument, std::int32_t row,
+                                    LineCounter line, FailurePlace place) {
+  const std::int32_t code = codeOf(kPopulationRowCodes, failure);
+  place.line = line;
+  if (failure == RowFailure::kNoRow) failCheck(code, rowFailureWords(failure, row), place);
+  failCheck(code, gridRowPlace(row) + rowFailureWords(failure, argument), std::move(place));
 }
 
 }  // namespace
@@ -181,17 +130,20 @@ void readTestCase(LineSource& file, LineCounter& lastLineRead, CellArena& cells,
   readCaseLine(file, ++lastLineRead, storage, testCase);
   testCase.populations = PopulationGrid(
       cells.allocate(PopulationGrid::cellCount(testCase.w, testCase.h)), testCase.w, testCase.h);
-  if (testCase.w >= kLongRow) {
-    readLongPopulationRows(file, testCase.populations, lastLineRead);
-  } else {
-    readShortPopulationRows(file, testCase.populations, lastLineRead);
-  }
+  // Row y stands on the line y after the case line, the last read so far.
+  readPopulationRows(file, testCase.populations,
+                     [&lastLineRead](RowFailure failure, std::int32_t argument, std::int32_t row,
+                                     FailurePlace place) {
+                       failPopulationRow(failure, argument, row, lastLineRead + row,
+                                         std::move(place));
+                     });
+  lastLineRead += testCase.h;
 }
 
 // The most cases whose records are reserved before they are read.
 constexpr std::int64_t kReservedCases = std::int64_t{1} << 18;
 
-Task readTaskFile(LineSource& file) {
+[[gnu::noinline]] Task readTaskFile(LineSource& file) {
   readNameLine(file);
   const std::int32_t count = readCountLine(file);
   // The count comes from the file, so it is trusted only so far: room for up to 2^18 cases

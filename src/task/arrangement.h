@@ -36,17 +36,19 @@ class Arrangement {
     w = boundCase.w;
     h = boundCase.h;
     d = boundCase.d;
+    // No row is read before the storage is there: a grid whose growing fails is one of no rows.
+    rowsRead_ = 0;
     // Grown, never shrunk: blocks of different cases take turns, and growing again would
     // clear the cells each time.
     const std::size_t cells = LabelGrid::cellCount(w, h) + overrun;
     if (cells > room_) [[unlikely]]
       grow(cells);
-    rowsRead_ = 0;
   }
 
   // The h rows of w labels, 0 to 999999999 as read, each followed by kRowEnd.
   LabelGrid labels() { return LabelGrid(labelCells_.data(), w, h); }
-  // How many of the h rows have been read whole; a row that failed its check is not counted.
+  // How many of the h rows have been read whole: all h once the grid is read; when a row failed
+  // its check, those before it.
   std::int32_t rowsRead() const { return rowsRead_; }
   void setRowsRead(std::int32_t rows) { rowsRead_ = rows; }
 

@@ -8,12 +8,23 @@ void raiseCheckFailure(std::string message, std::string sourceName, std::int32_t
   throw EAssertion{std::move(message), std::move(sourceName), code};
 }
 
-void failCheck(std::int32_t code, std::string message) {
-  raiseCheckFailure(std::move(message), std::string(kSourceName), code);
+void failCheck(std::int32_t code, std::string message, FailurePlace place) {
+  throw EAssertion{std::move(message), std::string(kSourceName), code, std::string::npos,
+                   std::move(place)};
 }
 
-void failCheck(std::int32_t code, QuotedMessage message) {
-  throw EAssertion{std::move(message.text), std::string(kSourceName), code, message.quoteAt};
+void failCheck(std::int32_t code, QuotedMessage message, FailurePlace place) {
+  throw EAssertion{std::move(message.text), std::string(kSourceName), code, message.quoteAt,
+                   std::move(place)};
+}
+
+FailurePlace placeWhereDiffers(std::int64_t line, std::string_view text,
+                               std::string_view expected) {
+  std::size_t column = 0;
+  while (column < text.size() && column < expected.size() && text[column] == expected[column])
+    ++column;
+  return {line, static_cast<std::int64_t>(column) + 1, static_cast<std::int64_t>(text.size()),
+          std::string(text.substr(column, kPlaceBytes))};
 }
 
 std::string decimal(std::int64_t number) {

@@ -16,6 +16,8 @@ std::int32_t codeOf(const RowCheckCodes& codes, RowFailure failure) {
       return codes.tooLarge;
     case RowFailure::kTotal:
       return codes.total;
+    case RowFailure::kNoRow:
+      return codes.noRow;
     case RowFailure::kTooMany:
       break;
   }
@@ -26,7 +28,7 @@ std::string gridRowPlace(std::int32_t row) {
   return "v " + decimal(row) + ". vrstici mreze je ";
 }
 
-std::string rowFailureWords(RowFailure failure, std::int32_t argument) {
+std::string rowFailureWords(RowFailure failure, std::int64_t argument) {
   switch (failure) {
     case RowFailure::kTooFew:
       return "le " + decimal(argument) + " stevil";
@@ -37,6 +39,8 @@ std::string rowFailureWords(RowFailure failure, std::int32_t argument) {
       return decimal(argument) + ". stevilo preveliko";
     case RowFailure::kTotal:
       return "pri " + decimal(argument) + ". skupno prebivalstvo preveliko";
+    case RowFailure::kNoRow:
+      return "manjka " + decimal(argument) + ". vrstica mreze";
     case RowFailure::kTooMany:
       break;
   }

@@ -121,7 +121,7 @@ CallStatus PageSession::draw(std::string_view bytes, std::int32_t limit,
     const pictures::DrawnSubmission drawn =
         pictures::drawSubmission(task_.task, source, keep, limit, &watcher);
     blocks_ = drawn.blocks;
-    text_ = hintsJson(contest::failureHints(drawn.evaluation.outcome, bytes, watcher.place()));
+    text_ = hintsJson(contest::failureHints(drawn.evaluation.outcome, watcher.place()));
     return statusOf(drawn.evaluation.outcome);
   });
 }

@@ -15,6 +15,7 @@ namespace pelvano::test {
 struct RowOutcome {
   std::vector<std::int32_t> numbers;  // the numbers accepted before any refusal
   std::optional<std::pair<RowFailure, std::int32_t>> refusal;
+  std::int64_t column = 0;  // of the byte that is not a digit, from 1, on kNotDigit
 };
 
 // `line` is one line without its line end.
@@ -36,7 +37,10 @@ inline RowOutcome referenceScan(std::string_view line, std::int32_t width,
     std::int64_t value = 0;
     for (; p < line.size() && !isSpace(line[p]); ++p) {
       const char c = line[p];
-      if (c < '0' || c > '9') return refuse(RowFailure::kNotDigit, static_cast<unsigned char>(c));
+      if (c < '0' || c > '9') {
+        outcome.column = static_cast<std::int64_t>(p) + 1;
+        return refuse(RowFailure::kNotDigit, static_cast<unsigned char>(c));
+      }
       if (value > 214748364 || (value == 214748364 && c > '7')) {
         return refuse(RowFailure::kOverflow, j + 1);
       }

@@ -91,8 +91,7 @@ TEST(FailureHints, NameTheBlockTheByteAndLineOne) {
   for (const Case& c : cases) {
     const Judged judged = judge(c.submission);
     std::vector<std::string> english;
-    for (const contest::Hint& hint :
-         failureHints(judged.evaluation.outcome, c.submission, judged.place)) {
+    for (const contest::Hint& hint : failureHints(judged.evaluation.outcome, judged.place)) {
       english.push_back(hint.english);
       EXPECT_FALSE(hint.slovene.empty());
     }

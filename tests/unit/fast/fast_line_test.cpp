@@ -11,8 +11,8 @@
 #include "block_sizes.h"
 #include "fast/one_digit_grid.h"
 #include "fast/one_digit_row.h"
-#include "fast/plain_line.h"
 #include "readers/leading_integer.h"
+#include "readers/row_scanner.h"
 
 namespace pelvano::test {
 namespace {

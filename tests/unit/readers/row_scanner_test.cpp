@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "block_sizes.h"
-#include "profiled_scan.h"
+#include "ladder_scan.h"
 #include "reference_row_scan.h"
 
 namespace pelvano::test {
@@ -16,33 +16,22 @@ namespace {
 constexpr RowProfile kLabels = kLongLabelRows;
 constexpr RowProfile kPopulations = kPopulationRows;
 
-struct Refusal {
-  RowFailure failure;
-  std::int32_t argument;
-};
-
-// Scans the first line of `bytes`; on success also reads the line after it.
+// Reads the first line of `bytes` as a grid row; on success also reads the line after it.
 RowOutcome scan(const std::string& bytes, std::int32_t width, const RowProfile& profile,
                 std::size_t blockSize, std::string* nextLine = nullptr, std::int64_t total = 0) {
   MemoryByteSource source(bytes);
   LineSource lines(source, blockSize);
-  RowOutcome outcome;
-  // With the room a label row's scanner may write past the row, as the readers give it.
-  outcome.numbers.assign(static_cast<std::size_t>(width + kOneDigitRowOverrun), -1);
-  try {
-    // As the readers do before a row: its first chunk is read (some cases here have no line).
-    static_cast<void>(lines.atEnd());
-    scanRowAs(profile, lines, outcome.numbers.data(), width, total,
-              [](RowFailure failure, std::int32_t argument) {
-                throw Refusal{failure, argument};
-              });
-    outcome.numbers.resize(static_cast<std::size_t>(width));
-    if (nextLine != nullptr) lines.readLine(*nextLine);
-  } catch (const Refusal& refusal) {
-    outcome.numbers.clear();
-    outcome.refusal = std::pair{refusal.failure, refusal.argument};
+  const GridRows read = readGridRows(profile.rules.keepsTotal, lines, width, 1, total);
+  if (read.refusal) {
+    // A line that is not there is no row's to refuse: the tables give such a line as empty.
+    const bool missing = read.refusal->failure == RowFailure::kNoRow;
+    return {{},
+            std::pair{missing ? RowFailure::kTooFew : read.refusal->failure,
+                      missing ? 0 : read.refusal->argument},
+            read.refusal->column};
   }
-  return outcome;
+  if (nextLine != nullptr) lines.readLine(*nextLine);
+  return {read.rows.front(), {}, 0};
 }
 
 struct RowCase {
@@ -145,6 +134,9 @@ TEST(RowScanner, AgreesWithTheBytewiseAlgorithmOnRandomRows) {
          {std::size_t{1}, std::size_t{3}, std::size_t{9}, LineSource::kDefaultChunkSize}) {
       const RowOutcome actual = scan(line + "\n", width, profile, blockSize);
       EXPECT_EQ(actual.refusal, expected.refusal) << line;
+      if (expected.refusal && expected.refusal->first == RowFailure::kNotDigit) {
+        EXPECT_EQ(actual.column, expected.column) << line;
+      }
       EXPECT_EQ(actual.numbers, expected.numbers) << line;
     }
   }
@@ -176,6 +168,9 @@ TEST(RowScanner, AgreesWithTheBytewiseAlgorithmOnLongPlainRows) {
          {std::size_t{64}, std::size_t{100}, std::size_t{131}, LineSource::kDefaultChunkSize}) {
       const RowOutcome actual = scan(line + "\n", width, profile, blockSize);
       EXPECT_EQ(actual.refusal, expected.refusal) << line << " in " << blockSize;
+      if (expected.refusal && expected.refusal->first == RowFailure::kNotDigit) {
+        EXPECT_EQ(actual.column, expected.column) << line << " in " << blockSize;
+      }
       EXPECT_EQ(actual.numbers, expected.numbers) << line << " in " << blockSize;
     }
 #if defined(__SSE2__)
@@ -251,6 +246,9 @@ TEST(RowScanner, TakesRowsAcrossBlockEndsAtEveryOffset) {
         for (std::size_t blockSize = 1; blockSize <= 160; blockSize += blockSize < 40 ? 1 : 7) {
           const RowOutcome actual = scan(line, width, row.profile, blockSize, nullptr, row.total);
           EXPECT_EQ(actual.refusal, expected.refusal) << line << shift << " in " << blockSize;
+          if (expected.refusal && expected.refusal->first == RowFailure::kNotDigit) {
+            EXPECT_EQ(actual.column, expected.column) << line << shift << " in " << blockSize;
+          }
           EXPECT_EQ(actual.numbers, expected.numbers) << line << shift << " in " << blockSize;
         }
       }
@@ -275,21 +273,23 @@ class CountingSource final : public ByteSource {
 
 TEST(RowScanner, ReadsNothingPastTheByteThatSettlesTheRow) {
   const std::string tail(1000, ' ');
-  const std::vector<std::pair<std::string, std::size_t>> cases = {
-      {"1 x 3" + tail, 3},         // the x
-      {"1 2 3 4" + tail, 7},       // the 4
-      {"99999999999" + tail, 10},  // the tenth digit
+  struct Settled {
+    std::string line;
+    std::size_t settledAt;  // bytes read
+    std::int64_t column;    // of the byte the fault names, however the chunks fell; 0: none
   };
-  for (const auto& [line, settledAt] : cases) {
+  const std::vector<Settled> cases = {
+      {"1 x 3" + tail, 3, 3},              // the x
+      {"1 2 3 4" + tail, 7, 7},            // the 4
+      {"1 2 3" + tail + "4", 1006, 1006},  // the 4, a thousand chunks later
+      {"99999999999" + tail, 10, 0},       // the tenth digit; the message names the number
+  };
+  for (const auto& [line, settledAt, column] : cases) {
     CountingSource source(line);
     LineSource lines(source, 1);
-    std::int32_t numbers[3 + kOneDigitRowOverrun];
-    std::int64_t total = 0;
-    EXPECT_THROW(scanRow<kLabels>(lines, numbers, 3, total,
-                                  [](RowFailure failure, std::int32_t argument) {
-                                    throw Refusal{failure, argument};
-                                  }),
-                 Refusal);
+    const GridRows read = readGridRows(false, lines, 3, 1);
+    ASSERT_TRUE(read.refusal) << line.substr(0, 12);
+    EXPECT_EQ(read.refusal->column, column) << line.substr(0, 12);
     EXPECT_EQ(source.delivered, settledAt) << line.substr(0, 12);
   }
 }

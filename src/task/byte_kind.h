@@ -1,4 +1,5 @@
-// How the readers classify bytes: digits, white space and the line feed.
+// How the files' bytes are classed: digits, white space and the line feed, as every reader and
+// every tool that points at a byte sees them.
 #pragma once
 
 #include <array>
