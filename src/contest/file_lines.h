@@ -1,5 +1,5 @@
 // Lines of a file's bytes as the readers count them: each ends at its LF, the first is line 1.
-// For the places that show or copy a submission's lines after it was judged.
+// For the places that show, copy or check a file's lines after it was read.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,16 @@
 #include <string_view>
 
 namespace pelvano::contest {
+
+// A line split off the front of a file's bytes: its bytes without the LF, and whether an LF
+// ended it (the file's last line may lack one).
+struct SplitLine {
+  std::string_view text;
+  bool endsInLineFeed;
+};
+
+// Splits the first line off `rest`, which then starts at the next; nothing when `rest` is empty.
+std::optional<SplitLine> splitLine(std::string_view& rest);
 
 // Lines `first` to `last`, each with its line feed as written (the file's last line may lack
 // one); nothing when the file has no line `first`.

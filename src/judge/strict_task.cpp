@@ -2,27 +2,17 @@
 
 #include <optional>
 
+#include "contest/byte_names.h"
+#include "contest/file_lines.h"
+#include "task/byte_kind.h"
 #include "task/limits.h"
 
 namespace pelvano::judge {
 namespace {
 
 // How a byte that has no place in the strict form is named.
-std::string byteName(unsigned char byte) {
-  switch (byte) {
-    case '\t':
-      return "a tab";
-    case '\r':
-      return "a CR";
-    case '\0':
-      return "a NUL";
-    case ' ':
-      return "a blank";
-    default:
-      break;
-  }
-  if (byte >= 0x21 && byte < 0x7f) return "\"" + std::string(1, static_cast<char>(byte)) + "\"";
-  return "the byte " + std::to_string(byte);
+std::string byteName(std::string_view at) {
+  return contest::nameOfByte(at).english;
 }
 
 // The file's lines one at a time, each checked as the strict form wants it.
@@ -39,8 +29,7 @@ class StrictLines {
     const auto line = next();
     if (!line || *line == text) return;
     if (line->starts_with(text)) {
-      failAt(text.size(),
-             byteName(static_cast<unsigned char>((*line)[text.size()])) + " after " + what);
+      failAt(text.size(), byteName(line->substr(text.size())) + " after " + what);
     } else {
       fail("not " + std::string(what));
     }
@@ -53,10 +42,9 @@ class StrictLines {
     std::size_t numbers = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i <= line->size() && fault_.empty(); ++i) {
-      if (i < line->size() && (*line)[i] >= '0' && (*line)[i] <= '9') continue;
+      if (i < line->size() && isDigit((*line)[i])) continue;
       if (i < line->size() && (*line)[i] != ' ') {
-        failAt(i, byteName(static_cast<unsigned char>((*line)[i])) +
-                      " is not a digit, a blank or a line feed");
+        failAt(i, byteName(line->substr(i)) + " is not a digit, a blank or a line feed");
       } else if (i == start) {
         if (i == 0) {
           failAt(i, "the line starts with a blank");
@@ -87,14 +75,12 @@ class StrictLines {
   std::optional<std::string_view> next() {
     if (!fault_.empty()) return std::nullopt;
     ++line_;
-    const std::size_t end = rest_.find('\n');
-    if (end == std::string_view::npos) {
+    const std::optional<contest::SplitLine> line = contest::splitLine(rest_);
+    if (!line || !line->endsInLineFeed) {
       fail("no line feed at its end");
       return std::nullopt;
     }
-    const std::string_view line = rest_.substr(0, end);
-    rest_.remove_prefix(end + 1);
-    return line;
+    return line->text;
   }
 
   void fail(const std::string& what) { fault_ = "line " + std::to_string(line_) + ": " + what; }
