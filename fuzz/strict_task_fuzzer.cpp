@@ -8,14 +8,14 @@
 #include <string_view>
 
 #include "evaluation/evaluation.h"
-#include "judge/strict_task.h"
+#include "systems/strict_task.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   pelvano::MemoryByteSource source(bytes);
   const pelvano::TaskReading reading = pelvano::readTask(source);
   if (reading.outcome.kind != pelvano::Outcome::Kind::kPassed) return 0;
-  const std::string fault = pelvano::judge::strictFormFault(bytes, reading.task);
+  const std::string fault = pelvano::systems::strictFormFault(bytes, reading.task);
   if (!fault.empty() && !fault.starts_with("line ")) std::abort();
   if (!fault.empty()) return 0;
   // In the strict form: the file is exactly its cases written with single blanks.

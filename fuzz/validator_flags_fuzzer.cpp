@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "judge/validator.h"
+#include "systems/validator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::vector<std::string> words(1);
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   std::string error;
-  const auto flags = pelvano::judge::parseValidatorFlags(words, error);
+  const auto flags = pelvano::systems::parseValidatorFlags(words, error);
   if (!flags && error.empty()) std::abort();
   if (flags && flags->pointsPerCase &&
       !(*flags->pointsPerCase > 0 && *flags->pointsPerCase <= 1e6 && flags->score)) {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "judge/judge_command_line.h"
+#include "commands/judge_command_line.h"
 #include "platform/process.h"
 #include "platform/temporary_files.h"
 

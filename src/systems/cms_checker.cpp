@@ -1,12 +1,12 @@
-#include "judge/cms_checker.h"
+#include "systems/cms_checker.h"
 
 #include <array>
 #include <charconv>
 
 #include "contest/bounded_text.h"
-#include "judge/jury_check.h"
+#include "systems/jury_check.h"
 
-namespace pelvano::judge {
+namespace pelvano::systems {
 namespace {
 
 // The outcome in the fewest digits that read back as the same number ("1", "0.5").
@@ -60,4 +60,4 @@ int runCmsChecker(const std::string& inputPath, const std::string& correctPath,
   return out && err ? kCmsJudged : kCmsJudgeError;
 }
 
-}  // namespace pelvano::judge
+}  // namespace pelvano::systems

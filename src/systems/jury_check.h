@@ -10,7 +10,7 @@
 #include "contest/points_rule.h"
 #include "evaluation/evaluation.h"
 
-namespace pelvano::judge {
+namespace pelvano::systems {
 
 // The jury's spreads of every case, from its answer at `answerPath`, which must pass every
 // check and answer every case of `task`. Nothing when it does not, with one line in `reason`
@@ -36,4 +36,4 @@ struct JuryCheck {
 JuryCheck checkAgainstJury(const std::string& inputPath, const std::string& answerPath,
                            const std::string& outputPath);
 
-}  // namespace pelvano::judge
+}  // namespace pelvano::systems

@@ -1,15 +1,16 @@
-#include "judge/testlib_checker.h"
+#include "systems/testlib_checker.h"
 
 #include <cstdio>
 #include <sstream>
 #include <string_view>
 
 #include "contest/bounded_text.h"
-#include "judge/jury_check.h"
 #include "judge/output_run.h"
 #include "platform/paths.h"
+#include "systems/jury_check.h"
 
-namespace pelvano::judge {
+namespace pelvano::systems {
+using judge::writeFileOrTell;
 namespace {
 
 // The library cuts a longer message to this many bytes, a warning first.
@@ -199,4 +200,4 @@ int runTestlibChecker(const std::vector<std::string>& words, std::ostream& err) 
                 testlibPoints(points) + " " + contest::caseSummary(check.scored, 500), points);
 }
 
-}  // namespace pelvano::judge
+}  // namespace pelvano::systems

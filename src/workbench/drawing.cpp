@@ -1,4 +1,4 @@
-#include "judge/drawing.h"
+#include "workbench/drawing.h"
 
 #include <limits>
 #include <optional>
@@ -17,7 +17,12 @@
 #include "pictures/svg_elements.h"
 #include "platform/paths.h"
 
-namespace pelvano::judge {
+namespace pelvano::workbench {
+using judge::CommandInputs;
+using judge::kOutputOverInput;
+using judge::loadTask;
+using judge::OutputRun;
+using judge::writeFileOrTell;
 namespace fs = std::filesystem;
 using pictures::BlockPicture;
 using pictures::IndexEntry;
@@ -84,32 +89,4 @@ int runDraw(const std::string& taskPath, const std::string& submissionPath, cons
   return status;
 }
 
-int runVisualizer(const std::string& inputPath, ByteSource& submission, const fs::path& feedbackDir,
-                  std::ostream& err) {
-  std::string image;
-  const TaskReading reading = loadTask(inputPath, err);
-  if (reading.outcome.kind != Outcome::Kind::kPassed) {
-    image = pictures::textImage(reading.outcome.kind == Outcome::Kind::kRejected
-                                    ? "The task file fails its checks: nothing to draw."
-                                    : "The task file cannot be read: nothing to draw.");
-  } else {
-    // The blocks' pictures one below the other, each an <svg> of its own.
-    std::string tiles;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    const auto place = [&](const BlockPicture& picture) {
-      tiles += pictures::blockPictureElement(picture, 0, height);
-      width = std::max(width, pictures::pictureWidth(picture));
-      height += pictures::pictureHeight(picture);
-    };
-    const Evaluation evaluation =
-        pictures::drawSubmission(reading.task, submission, place).evaluation;
-    image = height == 0 ? pictures::textImage(
-                              "No block to draw. " +
-                              contest::boundedFirstLine(evaluation.outcome, contest::kQuoteLimit))
-                        : pictures::stackedImage(tiles, width, height);
-  }
-  return writeFileOrTell(feedbackDir / "teamimage.svg", image, err) ? 0 : 1;
-}
-
-}  // namespace pelvano::judge
+}  // namespace pelvano::workbench

@@ -1,16 +1,19 @@
-#include "judge/validator.h"
+#include "systems/validator.h"
 
 #include <cstdio>
 
 #include "contest/bounded_text.h"
 #include "evaluation/evaluation.h"
-#include "judge/jury_check.h"
 #include "judge/output_run.h"
-#include "judge/strict_task.h"
 #include "judge/task_loading.h"
 #include "judge/verdict.h"
+#include "systems/jury_check.h"
+#include "systems/strict_task.h"
 
-namespace pelvano::judge {
+namespace pelvano::systems {
+using judge::judgeErrorReason;
+using judge::loadTask;
+using judge::writeFileOrTell;
 namespace {
 
 // The team's points against the jury's spreads, and a table of them for the judge.
@@ -154,4 +157,4 @@ int checkTask(FileByteSource& task, const std::string& name, bool strict, std::o
   return kValidatorJudgeError;
 }
 
-}  // namespace pelvano::judge
+}  // namespace pelvano::systems

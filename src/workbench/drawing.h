@@ -1,5 +1,4 @@
-// Pictures of a submission's regions: `pelvano-judge draw` and the package format's output
-// visualizer.
+// Pictures of a submission's regions for the person who wrote it: `pelvano-judge draw`.
 #pragma once
 
 #include <filesystem>
@@ -7,9 +6,8 @@
 #include <string>
 
 #include "pictures/language.h"
-#include "platform/byte_source.h"
 
-namespace pelvano::judge {
+namespace pelvano::workbench {
 
 inline constexpr int kDrawn = 0;
 inline constexpr int kDrawFailed =
@@ -22,11 +20,4 @@ inline constexpr int kDrawFailed =
 int runDraw(const std::string& taskPath, const std::string& submissionPath,
             const std::filesystem::path& out, pictures::Language language, std::ostream& err);
 
-// `visualize INPUT ANSWER FEEDBACK_DIR < SUBMISSION`: FEEDBACK_DIR/teamimage.svg with every
-// block's picture, one below the other. Its failure is never a verdict: it returns 1 only
-// when the image cannot be written, and 0 otherwise, even for a task that fails (the image
-// then says so).
-int runVisualizer(const std::string& inputPath, ByteSource& submission,
-                  const std::filesystem::path& feedbackDir, std::ostream& err);
-
-}  // namespace pelvano::judge
+}  // namespace pelvano::workbench

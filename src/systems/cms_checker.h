@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-namespace pelvano::judge {
+namespace pelvano::systems {
 
 // Exit statuses: 0 whenever the output was judged, whatever the verdict; a non-zero status is
 // a failed evaluation that CMS shows to its admins.
@@ -25,4 +25,4 @@ int runCmsChecker(const std::string& inputPath, const std::string& correctPath,
 // `text` with every byte but printable ASCII written as \xNN, and a backslash as \\.
 std::string printableAscii(const std::string& text);
 
-}  // namespace pelvano::judge
+}  // namespace pelvano::systems

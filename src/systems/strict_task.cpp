@@ -1,4 +1,4 @@
-#include "judge/strict_task.h"
+#include "systems/strict_task.h"
 
 #include <optional>
 
@@ -7,7 +7,7 @@
 #include "task/byte_kind.h"
 #include "task/limits.h"
 
-namespace pelvano::judge {
+namespace pelvano::systems {
 namespace {
 
 // How a byte that has no place in the strict form is named.
@@ -110,4 +110,4 @@ std::string strictFormFault(std::string_view bytes, const Task& task) {
   return lines.fault();
 }
 
-}  // namespace pelvano::judge
+}  // namespace pelvano::systems

@@ -1,10 +1,11 @@
-#include "judge/jury_check.h"
+#include "systems/jury_check.h"
 
 #include "contest/bounded_text.h"
 #include "judge/task_loading.h"
 #include "platform/byte_source.h"
 
-namespace pelvano::judge {
+namespace pelvano::systems {
+using judge::loadTask;
 
 std::optional<std::vector<contest::CaseSpread>> readJuryBests(const Task& task,
                                                               const std::string& answerPath,
@@ -62,4 +63,4 @@ JuryCheck checkAgainstJury(const std::string& inputPath, const std::string& answ
   return check;
 }
 
-}  // namespace pelvano::judge
+}  // namespace pelvano::systems

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace pelvano::judge {
+namespace pelvano::systems {
 
 // The library's verdicts and their exit statuses.
 enum class TestlibVerdict {
@@ -34,4 +34,4 @@ int finishAsTestlib(TestlibVerdict verdict, const std::string& message,
 // the failure line. The jury's error, or words that do not fit: fail.
 int runTestlibChecker(const std::vector<std::string>& words, std::ostream& err);
 
-}  // namespace pelvano::judge
+}  // namespace pelvano::systems

@@ -14,10 +14,10 @@
 
 #include "readers/task_file.h"
 
-namespace pelvano::judge {
+namespace pelvano::systems {
 
 // Empty when `bytes`, a task file that passed every check and was read as `task`, has the
 // strict form; otherwise one line that names the first line not in it and says what is wrong.
 std::string strictFormFault(std::string_view bytes, const Task& task);
 
-}  // namespace pelvano::judge
+}  // namespace pelvano::systems

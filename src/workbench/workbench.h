@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace pelvano::judge {
+namespace pelvano::workbench {
 
 struct CompareOptions {
   std::string task;
@@ -33,4 +33,4 @@ struct BestOptions {
 // result would fail a check, or the file cannot be written.
 int runBest(const BestOptions& options, std::ostream& out, std::ostream& err);
 
-}  // namespace pelvano::judge
+}  // namespace pelvano::workbench

@@ -11,7 +11,7 @@
 
 #include "platform/byte_source.h"
 
-namespace pelvano::judge {
+namespace pelvano::systems {
 
 // Exit statuses the format defines; anything else is a judge error shown to staff.
 inline constexpr int kValidatorAccepted = 42;
@@ -56,4 +56,4 @@ int runValidator(const std::string& inputPath, ByteSource& submission,
 // (strict_task.h), a fault of which is a 43 with one line naming the line.
 int checkTask(FileByteSource& task, const std::string& name, bool strict, std::ostream& err);
 
-}  // namespace pelvano::judge
+}  // namespace pelvano::systems

@@ -1,4 +1,4 @@
-#include "judge/workbench.h"
+#include "workbench/workbench.h"
 
 #include "contest/best_of_runs.h"
 #include "contest/bounded_text.h"
@@ -12,7 +12,16 @@
 #include "platform/paths.h"
 #include "platform/staged_file.h"
 
-namespace pelvano::judge {
+namespace pelvano::workbench {
+using judge::CommandInputs;
+using judge::kBatchFailed;
+using judge::kBatchJudged;
+using judge::kOutputOverInput;
+using judge::listSubmissions;
+using judge::loadReference;
+using judge::loadTask;
+using judge::SubmissionEntry;
+using judge::SubmissionList;
 
 int runCompare(const CompareOptions& options, std::ostream& out, std::ostream& err) {
   const TaskReading reading = loadTask(options.task, err);
@@ -82,4 +91,4 @@ int runBest(const BestOptions& options, std::ostream& out, std::ostream& err) {
   return again.outcome.kind == Outcome::Kind::kPassed ? kBatchJudged : kBatchFailed;
 }
 
-}  // namespace pelvano::judge
+}  // namespace pelvano::workbench

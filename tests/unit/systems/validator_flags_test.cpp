@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "judge/validator.h"
+#include "systems/validator.h"
 
-namespace pelvano::judge {
+namespace pelvano::systems {
 namespace {
 
 // The words after FEEDBACK_DIR are flags alone: help and unknown words are passed over,
@@ -48,4 +48,4 @@ TEST(ValidatorFlags, TakesTheWordsAsTheFormatJoinsThem) {
 }
 
 }  // namespace
-}  // namespace pelvano::judge
+}  // namespace pelvano::systems
