@@ -56,6 +56,8 @@ inline constexpr std::int32_t kLongRow = 16;
 // write so many numbers past a row's end.
 inline constexpr std::int32_t kLabelRowsOverrun = kOneDigitRowOverrun;
 static_assert(kOneDigitRowOverrun >= 3, "label runs may write three numbers past the row");
+static_assert(LineSource::kReadAhead >= kOneDigitRowWindow,
+              "one-digit numbers looked for at the sentinel stay inside the line source's buffer");
 
 namespace grid_rows {
 

@@ -13,7 +13,6 @@
 #include "fast/eight_digits.h"
 #include "fast/machine.h"
 #include "fast/plain_line.h"
-#include "fast/plain_numbers.h"
 #include "fast/repeated_digits.h"
 #include "platform/line_source.h"
 #include "task/byte_kind.h"

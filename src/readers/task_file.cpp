@@ -143,6 +143,9 @@ void readTestCase(LineSource& file, LineCounter& lastLineRead, CellArena& cells,
 // The most cases whose records are reserved before they are read.
 constexpr std::int64_t kReservedCases = std::int64_t{1} << 18;
 
+// Kept out of line, one call a task: inlined into the evaluation's own function, the rows'
+// loops had too few registers left for the digits' constants, which they loaded again for
+// every number.
 [[gnu::noinline]] Task readTaskFile(LineSource& file) {
   readNameLine(file);
   const std::int32_t count = readCountLine(file);
